@@ -285,6 +285,8 @@ class ShipInMap : public MapBase {
     uint32_t places = 0, placeCount = 0;
     uint32_t values = 0, valueCount = 0;
   };
+  // One pass of the bonuses over the storey, which ColParam runs step by step.
+  struct BonusPass;
   void ForgetBonuses() {
     bonusCells_.clear();
     bonusTakers_.clear();

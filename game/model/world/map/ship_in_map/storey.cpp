@@ -620,46 +620,69 @@ void ShipInMap::CheckCircleRoad(Ptr<ShipInChip> chip, Ptr<Chips> vec) {
   vec->Add(chip);
 }
 
-std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
-  UpdataMapInfo(0);
-  const int32_t width = GetWidthNum();
-  const int32_t height = GetHeightNum();
-  const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
-  const auto& models = App()->shipInChipModel_;
-  struct Recorded {
+// One pass of the neighbour bonuses over a storey: the cells and facilities it reads, what it works
+// out for each facility that takes bonuses, and what it leaves for the next pass to compare with.
+//
+// A facility's bonus and bonus table follow from its parameter type, the places of its cells,
+// and, at every place within CIRCLE_DISTANCE of one of them, which facility passes bonuses on
+// there and what the pass reads of that one's model: the pass reads nothing else, and nothing
+// that it writes (the bonuses and tables) is among it. A place "changed" when its facility or
+// that facility's model id differs from the last pass, or that model's level or effects do. A
+// facility none of whose cells lies within CIRCLE_DISTANCE of a changed place, which is the
+// same facility at the same parent chip with the same model, parameter type and cells, and
+// which still holds the bonus and the bonus table (the same array, the same values) that the
+// last pass left it, would be given exactly these again; it keeps them. Every other facility is
+// worked out in full. Facilities are known by address only together with all of this, so one
+// made anew where another was still compares as what it is.
+struct ShipInMap::BonusPass {
+  // A facility that takes bonuses: its parent chip, its place there and its bonus before the pass.
+  struct Taker {
     Ref<ShipInChip> chip;
     Ref<ShipInBuild> build;
     int32_t oldParam;
     int32_t at;
   };
-  std::vector<Recorded> recorded;
+
+  explicit BonusPass(ShipInMap& storey)
+      : map(storey),
+        width(storey.GetWidthNum()),
+        height(storey.GetHeightNum()),
+        cellCount(static_cast<size_t>(width) * static_cast<size_t>(height)),
+        models(App()->shipInChipModel_),
+        cells(cellCount) {}
+
   // One pass over the cells: the facilities that take bonuses and, while every facility met has
   // its model in the table, the facility whose bonuses each cell passes on. A storey with a model
   // outside the table asks its cells only as the facilities reach them, as the pass always did.
-  std::vector<BonusCell> cells(cellCount);
-  bool known = true;
-  for (int32_t i = 0; i < height; ++i) {
-    for (int32_t j = 0; j < width; ++j) {
-      Ptr<ShipInChip> chip = GetAryChip(j, i);
-      const int32_t at = i * width + j;
-      if (known && chip != nullptr) {
-        ShipInBuild* building = chip->building_.Get();
-        if (building != nullptr && !Lib::CheckLength(models, building->modelID_)) {
-          known = false;
-        } else if (ShipInBuild* source = BonusSource(chip)) {
-          cells[static_cast<size_t>(at)] = {source, source->modelID_};
+  void GatherCells() {
+    for (int32_t i = 0; i < height; ++i) {
+      for (int32_t j = 0; j < width; ++j) {
+        Ptr<ShipInChip> chip = map.GetAryChip(j, i);
+        const int32_t at = i * width + j;
+        if (known && chip != nullptr) {
+          ShipInBuild* building = chip->building_.Get();
+          if (building != nullptr && !Lib::CheckLength(models, building->modelID_)) {
+            known = false;
+          } else if (ShipInBuild* source = BonusSource(chip)) {
+            cells[static_cast<size_t>(at)] = {source, source->modelID_};
+          }
         }
+        if (!chip->IsBuildParentChip() || !chip->IsSelectOk() || chip->building_->IsBuild()) {
+          continue;
+        }
+        takers.push_back({chip, chip->building_, chip->building_->paramAdd_, at});
       }
-      if (!chip->IsBuildParentChip() || !chip->IsSelectOk() || chip->building_->IsBuild()) {
-        continue;
-      }
-      recorded.push_back({chip, chip->building_, chip->building_->paramAdd_, at});
+    }
+    if (!known) {
+      sources.resize(cellCount);
+      asked.resize(cellCount);
     }
   }
-  // What the pass reads of each model that passes bonuses on.
-  std::vector<std::vector<int32_t>> facts;
-  std::vector<uint8_t> factsChanged;
-  if (known) {
+
+  // What the pass reads of each model that passes bonuses on, and whether it differs from what
+  // the last pass read.
+  void ReadSourceModels() {
+    if (!known) return;
     facts.resize(static_cast<size_t>(models.Length()));
     factsChanged.resize(facts.size());
     for (const BonusCell& cell : cells) {
@@ -668,31 +691,22 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       if (!read.empty()) continue;
       ReadBonusModel(*models[cell.model], read);
       const size_t m = static_cast<size_t>(cell.model);
-      factsChanged[m] = m >= bonusModels_.size() || bonusModels_[m] != read ? 1 : 0;
+      factsChanged[m] = m >= map.bonusModels_.size() || map.bonusModels_[m] != read ? 1 : 0;
     }
   }
-  // A facility's bonus and bonus table follow from its parameter type, the places of its cells,
-  // and, at every place within CIRCLE_DISTANCE of one of them, which facility passes bonuses on
-  // there and what the pass reads of that one's model: the pass reads nothing else, and nothing
-  // that it writes (the bonuses and tables) is among it. A place "changed" when its facility or
-  // that facility's model id differs from the last pass, or that model's level or effects do. A
-  // facility none of whose cells lies within CIRCLE_DISTANCE of a changed place, which is the
-  // same facility at the same parent chip with the same model, parameter type and cells, and
-  // which still holds the bonus and the bonus table (the same array, the same values) that the
-  // last pass left it, would be given exactly these again; it keeps them. Every other facility is
-  // worked out in full. Facilities are known by address only together with all of this, so one
-  // made anew where another was still compares as what it is.
-  const bool kept =
-      known && bonusWidth_ == width && bonusHeight_ == height && bonusCells_.size() == cellCount;
-  std::vector<uint8_t> near;
-  if (kept) {
+
+  // Marks the places within reach of a changed place, where the last pass's bonuses can stand.
+  void MarkNearChanges() {
+    kept = known && map.bonusWidth_ == width && map.bonusHeight_ == height &&
+           map.bonusCells_.size() == cellCount;
+    if (!kept) return;
     near.resize(cellCount);
     for (int32_t i = 0; i < height; ++i) {
       for (int32_t j = 0; j < width; ++j) {
         const size_t at = static_cast<size_t>(i * width + j);
         const BonusCell& now = cells[at];
         const bool changed =
-            !(now == bonusCells_[at]) ||
+            !(now == map.bonusCells_[at]) ||
             (now.source != nullptr && factsChanged[static_cast<size_t>(now.model)] != 0);
         if (!changed) continue;
         // The places within reach of a changed one are those it lies within reach of.
@@ -703,38 +717,43 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       }
     }
   }
-  // Each facility worked out gathers its neighbours as GetCircleChip does, in its order; which
-  // facility a cell passes on is asked of the cell once.
-  std::vector<ShipInBuild*> sources;
-  std::vector<uint8_t> asked;
-  if (!known) {
-    sources.resize(cellCount);
-    asked.resize(cellCount);
-  }
-  auto sourceAt = [&](int32_t x, int32_t y) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return BonusSource(GetAryChip(x, y));
+
+  // The facility whose bonuses the cell at (x, y) passes on, asked of the cell once.
+  ShipInBuild* SourceAt(int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return BonusSource(map.GetAryChip(x, y));
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
     if (known) return cells[at].source;
     if (asked[at] == 0) {
-      sources[at] = BonusSource(GetAryChip(x, y));
+      sources[at] = BonusSource(map.GetAryChip(x, y));
       asked[at] = 1;
     }
     return sources[at];
-  };
-  std::vector<BonusTaker> takers;
-  std::vector<int32_t> places;
-  std::vector<int32_t> values;
-  size_t last = 0;
-  std::vector<ShipInBuild*> around;
-  for (const Recorded& entry : recorded) {
+  }
+
+  // Gives the facility its bonus and bonus table, kept from the last pass where they stand, and
+  // records what it was given.
+  void Give(const Taker& entry) {
     Ptr<ShipInBuild> build = entry.build;
-    const auto& area = build->areaChips_;
     BonusTaker taker;
     taker.at = entry.at;
     taker.chip = entry.chip.Get();
     taker.build = build.Get();
     taker.model = build->modelID_;
     taker.paramType = build->GetParamType();
+    const bool inside = RecordPlaces(*build, taker);
+    if (!StillHolds(entry, *build, taker, inside)) WorkOut(build, taker.paramType);
+    taker.paramAdd = build->paramAdd_;
+    taker.table = build->exAddParam_.Data();
+    taker.values = static_cast<uint32_t>(values.size());
+    taker.valueCount = static_cast<uint32_t>(build->exAddParam_.Length());
+    values.insert(values.end(), taker.table, taker.table + taker.valueCount);
+    given.push_back(taker);
+  }
+
+  // Records the places of the facility's cells; false when one of them lies off the grid, whose
+  // bonuses are then never kept.
+  bool RecordPlaces(const ShipInBuild& build, BonusTaker& taker) {
+    const auto& area = build.areaChips_;
     taker.places = static_cast<uint32_t>(places.size());
     bool inside = true;
     for (int32_t i = 0; i < area.Length(); ++i) {
@@ -748,74 +767,132 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       }
     }
     taker.placeCount = static_cast<uint32_t>(places.size()) - taker.places;
+    return inside;
+  }
+
+  // Whether the last pass left the facility what this one would give it (see the class).
+  bool StillHolds(const Taker& entry, const ShipInBuild& build, const BonusTaker& taker,
+                  bool inside) {
     // The last pass's record of the facility at this parent chip; both passes go through the
     // parent chips in the grid's order.
-    while (kept && last < bonusTakers_.size() && bonusTakers_[last].at < entry.at) ++last;
-    const BonusTaker* before =
-        kept && last < bonusTakers_.size() && bonusTakers_[last].at == entry.at
-            ? &bonusTakers_[last]
-            : nullptr;
-    bool holds = before != nullptr && inside && before->chip == taker.chip &&
-                 before->build == taker.build && before->model == taker.model &&
-                 before->paramType == taker.paramType && before->paramAdd == build->paramAdd_ &&
-                 before->table == build->exAddParam_.Data() &&
-                 before->placeCount == taker.placeCount &&
-                 before->valueCount == static_cast<uint32_t>(build->exAddParam_.Length());
-    for (uint32_t k = 0; holds && k < taker.placeCount; ++k) {
+    const std::vector<BonusTaker>& before = map.bonusTakers_;
+    while (kept && last < before.size() && before[last].at < entry.at) ++last;
+    if (!kept || last >= before.size() || before[last].at != entry.at || !inside) return false;
+    const BonusTaker& was = before[last];
+    if (was.chip != taker.chip || was.build != taker.build || was.model != taker.model ||
+        was.paramType != taker.paramType || was.paramAdd != build.paramAdd_ ||
+        was.table != build.exAddParam_.Data() || was.placeCount != taker.placeCount ||
+        was.valueCount != static_cast<uint32_t>(build.exAddParam_.Length())) {
+      return false;
+    }
+    for (uint32_t k = 0; k < taker.placeCount; ++k) {
       const int32_t place = places[taker.places + k];
-      holds = bonusPlaces_[before->places + k] == place && near[static_cast<size_t>(place)] == 0;
-    }
-    if (holds) {
-      const int32_t* keptValues = bonusValues_.data() + before->values;
-      holds = std::equal(keptValues, keptValues + before->valueCount, build->exAddParam_.Data());
-    }
-    if (!holds) {
-      build->paramAdd_ = 0;
-      build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
-      around.clear();
-      for (int32_t i = 0; i < area.Length(); ++i) {
-        for (int32_t j = 0; j < area[i].Length(); ++j) {
-          Ptr<ShipInChip> cell = area[i][j].Get();
-          if (cell == nullptr) continue;
-          ForEachInCircle(cell->GetAX(), cell->GetAY(), [&](int32_t x, int32_t y) {
-            ShipInBuild* other = sourceAt(x, y);
-            if (other == nullptr || other == build.Get() ||
-                std::find(around.begin(), around.end(), other) != around.end()) {
-              return;
-            }
-            around.push_back(other);
-          });
-        }
+      if (map.bonusPlaces_[was.places + k] != place || near[static_cast<size_t>(place)] != 0) {
+        return false;
       }
-      const int32_t type = taker.paramType;
-      for (ShipInBuild* next : around) {
-        for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
-          const Array<int32_t> area_effect = next->GetAreaEffect(k);
-          if (area_effect[0] == type) {
-            build->paramAdd_ = std::max(0, build->paramAdd_ + area_effect[1]);
+    }
+    const int32_t* keptValues = map.bonusValues_.data() + was.values;
+    return std::equal(keptValues, keptValues + was.valueCount, build.exAddParam_.Data());
+  }
+
+  // Works the facility's bonus and bonus table out afresh from the facilities around its cells,
+  // gathered as GetCircleChip gathers them, in its order.
+  void WorkOut(Ptr<ShipInBuild> build, int32_t type) {
+    const auto& area = build->areaChips_;
+    build->paramAdd_ = 0;
+    build->exAddParam_ = Array<int32_t>(ShipInChipModel::EX_EFF_END);
+    around.clear();
+    for (int32_t i = 0; i < area.Length(); ++i) {
+      for (int32_t j = 0; j < area[i].Length(); ++j) {
+        Ptr<ShipInChip> cell = area[i][j].Get();
+        if (cell == nullptr) continue;
+        ForEachInCircle(cell->GetAX(), cell->GetAY(), [&](int32_t x, int32_t y) {
+          ShipInBuild* other = SourceAt(x, y);
+          if (other == nullptr || other == build.Get() ||
+              std::find(around.begin(), around.end(), other) != around.end()) {
+            return;
           }
-        }
-        build->AddExOtherParam(next->GetModel()->exEffect_);
+          around.push_back(other);
+        });
       }
     }
-    taker.paramAdd = build->paramAdd_;
-    taker.table = build->exAddParam_.Data();
-    taker.values = static_cast<uint32_t>(values.size());
-    taker.valueCount = static_cast<uint32_t>(build->exAddParam_.Length());
-    values.insert(values.end(), taker.table, taker.table + taker.valueCount);
-    takers.push_back(taker);
+    for (ShipInBuild* next : around) {
+      for (int32_t k = 0; k < next->GetAreaEffectLength(); ++k) {
+        const Array<int32_t> area_effect = next->GetAreaEffect(k);
+        if (area_effect[0] == type) {
+          build->paramAdd_ = std::max(0, build->paramAdd_ + area_effect[1]);
+        }
+      }
+      build->AddExOtherParam(next->GetModel()->exEffect_);
+    }
   }
-  if (known) {
-    bonusWidth_ = width;
-    bonusHeight_ = height;
-    bonusCells_ = std::move(cells);
-    bonusModels_ = std::move(facts);
-    bonusTakers_ = std::move(takers);
-    bonusPlaces_ = std::move(places);
-    bonusValues_ = std::move(values);
-  } else {
-    ForgetBonuses();
+
+  // Leaves what the pass read and gave for the next pass; a storey with a model outside the
+  // table keeps nothing.
+  void Keep() {
+    if (!known) {
+      map.ForgetBonuses();
+      return;
+    }
+    map.bonusWidth_ = width;
+    map.bonusHeight_ = height;
+    map.bonusCells_ = std::move(cells);
+    map.bonusModels_ = std::move(facts);
+    map.bonusTakers_ = std::move(given);
+    map.bonusPlaces_ = std::move(places);
+    map.bonusValues_ = std::move(values);
   }
+
+  // The facilities that raise a parameter and whose bonus the pass changed.
+  std::vector<ParamRise> Rises() const {
+    std::vector<ParamRise> rises;
+    for (const Taker& entry : takers) {
+      if (entry.build->paramAdd_ == entry.oldParam || !entry.build->GetModel()->IsParamUpChip()) {
+        continue;
+      }
+      rises.push_back(
+          {entry.chip, entry.build->GetParamType(), entry.build->paramAdd_ - entry.oldParam});
+    }
+    return rises;
+  }
+
+  ShipInMap& map;
+  const int32_t width;
+  const int32_t height;
+  const size_t cellCount;
+  const Array<Ref<ShipInChipModel>>& models;
+  std::vector<Taker> takers;
+  // By cell, the facility it passes bonuses on, while `known`.
+  std::vector<BonusCell> cells;
+  bool known = true;
+  // By model id, what the pass reads of a model that passes bonuses on, and whether the last pass
+  // read other.
+  std::vector<std::vector<int32_t>> facts;
+  std::vector<uint8_t> factsChanged;
+  // Whether the last pass's record can be compared with, and by cell, whether a change lies
+  // within reach.
+  bool kept = false;
+  std::vector<uint8_t> near;
+  // Without `known`, what each cell passes on, asked once.
+  std::vector<ShipInBuild*> sources;
+  std::vector<uint8_t> asked;
+  // What the facilities were given, their cells' places and their tables' values, for the next
+  // pass; the place in the last pass's record reached so far; a facility's neighbours.
+  std::vector<BonusTaker> given;
+  std::vector<int32_t> places;
+  std::vector<int32_t> values;
+  size_t last = 0;
+  std::vector<ShipInBuild*> around;
+};
+
+std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
+  UpdataMapInfo(0);
+  BonusPass pass(*this);
+  pass.GatherCells();
+  pass.ReadSourceModels();
+  pass.MarkNearChanges();
+  for (const BonusPass::Taker& entry : pass.takers) pass.Give(entry);
+  pass.Keep();
   // The bonuses now stand over what the information was made from.
   if (!infoInputs_.empty()) {
     if (ReadInfoInputs(infoInputs_)) {
@@ -824,16 +901,8 @@ std::vector<ShipInMap::ParamRise> ShipInMap::ColParam(int32_t effect) {
       infoInputs_.clear();
     }
   }
-  std::vector<ParamRise> rises;
-  if ((effect & UPDATE_PARAM) == 0) return rises;
-  for (const Recorded& entry : recorded) {
-    if (entry.build->paramAdd_ == entry.oldParam || !entry.build->GetModel()->IsParamUpChip()) {
-      continue;
-    }
-    rises.push_back(
-        {entry.chip, entry.build->GetParamType(), entry.build->paramAdd_ - entry.oldParam});
-  }
-  return rises;
+  if ((effect & UPDATE_PARAM) == 0) return {};
+  return pass.Rises();
 }
 
 void ShipInMap::GetCircleChip(Ptr<ShipInChip> chip, Ptr<java::util::Vector<ShipInBuild>> v) {
