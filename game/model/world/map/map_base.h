@@ -342,6 +342,18 @@ class MapBase : public Object {
                    const Array<int32_t>& goal, bool walk);
   // The cells that count as reaching the goal, and what each still costs to the goal itself.
   struct RouteGoals;
+  // A walk's search over the packed steps (see SearchSteadily) from (xi1, yi1), the start cell
+  // already reached, toward (xi2, yi2): within ever wider bounds while `bounded`, else at once in
+  // full. The best end cell and its total go to `best` and `bestTotal`.
+  void SearchWalkWithinBounds(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2,
+                              int32_t priorityDir, const uint16_t* steps, const RouteGoals& goals,
+                              bool bounded, int32_t& best, int64_t& bestTotal);
+  // The general search with an open list from the start cell (already reached, cost 0) toward
+  // (xi2, yi2), over the packed steps, the route table or the chips, whichever the map holds;
+  // false when the map's CheckRoute ends the search without a route.
+  bool SearchOpenList(int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir,
+                      const uint16_t* steps, const int16_t* table, const RouteGoals& goals,
+                      int32_t& best, int64_t& bestTotal);
   // The search's loop over packed steps every one of which costs more than the estimate can fall
   // in a step, from the start cell (already reached, cost 0) toward (xi2, yi2); it leaves the
   // cells as the loop of SearchRoute does, and the best end cell and its total in `best` and

@@ -227,6 +227,53 @@ struct MapBase::RouteGoals {
     }
     return 0;
   }
+  // Whether every goal cell finishes a route at no further cost.
+  bool FinishFree() const {
+    for (int32_t i = 0; i < count; ++i) {
+      if (finishing[i] != 0) return false;
+    }
+    return true;
+  }
+  // Marks the goal (gx, gy) of `map` and the neighbours from which its chip lets it be reached
+  // over `layer`; false when the goal has no chip, which leaves no goal cell. Such a neighbour
+  // still costs the goal chip's step toward it less the offset when the walkable layer closes
+  // that step, else nothing.
+  __attribute__((always_inline)) bool Mark(MapBase& map, int32_t gx, int32_t gy, int32_t layer) {
+    Ptr<ChipBase> goalChip = gx != -1 ? map.GetAryBaseChip(gx, gy) : nullptr;
+    if (!goalChip) return false;
+    const int32_t width = map.GetWidthNum();
+    map.Reach(gy * width + gx).flag |= RouteNode::FLAG_GOAL;
+    cell[count++] = gy * width + gx;
+    const auto& costs = goalChip->neighborRouteCost_;
+    bool any = false;
+    int64_t offset = INT_MAX;
+    int32_t sides[ChipBase::DIRECTIONS] = {};
+    for (const int32_t d : {0, 3, 1, 2}) {
+      const int32_t nx = gx + AppData::DIRECT1[d][0];
+      const int32_t ny = gy + AppData::DIRECT1[d][1];
+      if (!map.CheckRange(nx, ny) || costs[layer][d] < 0) continue;
+      map.Reach(ny * width + nx).flag |= RouteNode::FLAG_GOAL;
+      sides[count - 1] = d;
+      cell[count++] = ny * width + nx;
+      const int64_t candidate = costs[ChipBase::NROUTE_DFS][d] < 0 ? costs[layer][d] : 0;
+      offset = any ? std::min(offset, candidate) : candidate;
+      any = true;
+    }
+    for (int32_t i = 1; i < count; ++i) {
+      const int32_t d = sides[i - 1];
+      finishing[i] = costs[ChipBase::NROUTE_DFS][d] < 0 ? costs[layer][d] - offset : 0;
+    }
+    return true;
+  }
+  // The best end as a search starts: the start cell itself when it is a goal cell, else none.
+  void StartAt(const RouteCell& first, int32_t startCell, int32_t& best, int64_t& bestTotal) const {
+    best = -1;
+    bestTotal = INT_MAX;
+    if ((first.flag & RouteNode::FLAG_GOAL) != 0) {
+      best = startCell;
+      bestTotal = Finishing(startCell);
+    }
+  }
 };
 
 void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir,
@@ -241,57 +288,14 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   if (!CheckRange(xi1, yi1) || (xi2 != -1 && !CheckRange(xi2, yi2))) return;
   const int32_t width = GetWidthNum();
   const int32_t height = GetHeightNum();
-  auto at = [width](int32_t x, int32_t y) { return y * width + x; };
-
-  // The goal, and the neighbours from which the goal chip lets it be reached. Such a neighbour
-  // still costs the goal chip's step toward it less the offset when the walkable layer closes
-  // that step, else nothing.
-  Ptr<ChipBase> goalChip = xi2 != -1 ? GetAryBaseChip(xi2, yi2) : nullptr;
   RouteGoals goals;
-  if (goalChip) {
-    Reach(at(xi2, yi2)).flag |= RouteNode::FLAG_GOAL;
-    goals.cell[goals.count++] = at(xi2, yi2);
-    bool any = false;
-    int64_t offset = INT_MAX;
-    int32_t sides[ChipBase::DIRECTIONS] = {};
-    for (const int32_t d : {0, 3, 1, 2}) {
-      const int32_t nx = xi2 + AppData::DIRECT1[d][0];
-      const int32_t ny = yi2 + AppData::DIRECT1[d][1];
-      if (!CheckRange(nx, ny) || goalChip->neighborRouteCost_[layer][d] < 0) continue;
-      Reach(at(nx, ny)).flag |= RouteNode::FLAG_GOAL;
-      sides[goals.count - 1] = d;
-      goals.cell[goals.count++] = at(nx, ny);
-      const int64_t candidate = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
-                                    ? goalChip->neighborRouteCost_[layer][d]
-                                    : 0;
-      offset = any ? std::min(offset, candidate) : candidate;
-      any = true;
-    }
-    for (int32_t i = 1; i < goals.count; ++i) {
-      const int32_t d = sides[i - 1];
-      goals.finishing[i] = goalChip->neighborRouteCost_[ChipBase::NROUTE_DFS][d] < 0
-                               ? goalChip->neighborRouteCost_[layer][d] - offset
-                               : 0;
-    }
-  }
-
-  const int32_t startCell = at(xi1, yi1);
-  RouteCell& start = Reach(startCell);
-  start.cost = 0;
+  const bool goalHasChip = goals.Mark(*this, xi2, yi2, layer);
+  const int32_t startCell = yi1 * width + xi1;
+  Reach(startCell).cost = 0;
   routeStart_ = startCell;
   int32_t best = -1;
   int64_t bestTotal = INT_MAX;
-  // The cells as the search starts from them: the goal cells marked, the start reached at 0.
-  auto begin = [&] {
-    best = -1;
-    bestTotal = INT_MAX;
-    RouteCell& first = routeCells_[static_cast<size_t>(startCell)];
-    if ((first.flag & RouteNode::FLAG_GOAL) != 0) {
-      best = startCell;
-      bestTotal = goals.Finishing(startCell);
-    }
-  };
-  begin();
+  goals.StartAt(routeCells_[static_cast<size_t>(startCell)], startCell, best, bestTotal);
   const int16_t* table = RouteCostTable();
   // The packed steps where they hold for the table; an empty cell has every step closed.
   const uint16_t* steps = nullptr;
@@ -304,168 +308,185 @@ void MapBase::SearchRoute(int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, in
   // that this allows (see SearchSteadily); its costs stay well inside an int.
   if (walk && steps != nullptr && routeStepMin_ > weight &&
       routeCostBound_ + int64_t{weight} * (width + height) < INT_MAX / 2) {
-    // A walk whose every goal cell finishes it at no further cost ends at the first goal cell
-    // taken. It is searched within a bound (see SearchSteadily), from the least estimate at which
-    // a goal cell can be taken (a neighbour of the goal, a cheapest step a cell away from the
-    // start) and a slack. A search that does not end at a goal cell taken within its bound is
-    // forgotten and made again with the next slack; the last has no bound.
-    bool bounded = goalChip != nullptr;
-    for (int32_t i = 0; i < goals.count; ++i) bounded = bounded && goals.finishing[i] == 0;
-    const int64_t least =
-        int64_t{routeStepMin_} * std::max(std::abs(xi1 - xi2) + std::abs(yi1 - yi2) - 1, 0) +
-        weight;
-    const int64_t slack[] = {ROUTE_BOUND_SLACK_FIRST, ROUTE_BOUND_SLACK_SECOND, INT64_MAX};
-    for (size_t i = 0; i < std::size(slack); ++i) {
-      // A bound that no cost reaches is none: its search runs unbounded, which ends alike.
-      const int64_t bound = !bounded || slack[i] == INT64_MAX || least + slack[i] >= INT_MAX / 2
-                                ? INT64_MAX
-                                : least + slack[i];
-      if (i > 0) {
-        StartRouteCells();
-        for (int32_t k = 0; k < goals.count; ++k) Reach(goals.cell[k]).flag |= RouteNode::FLAG_GOAL;
-        Reach(startCell).cost = 0;
-        begin();
-      }
-      const int64_t ended = bound == INT64_MAX
-                                ? SearchSteadily<false>(startCell, xi2, yi2, priorityDir, steps,
-                                                        goals, bound, best, bestTotal)
-                                : SearchSteadily<true>(startCell, xi2, yi2, priorityDir, steps,
-                                                       goals, bound, best, bestTotal);
-      if (bound == INT64_MAX || (ended >= 0 && ended <= bound)) break;
-    }
-  } else {
-    QueueClear();
-    QueueInsert(startCell, 0);
-    bool goalTaken = false;
-    // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
-    // largest grid.
-    const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
-    while (routeQueueSize_ > 0) {
-      const int32_t taken = QueuePop();
-      RouteCell& n = routeCells_[static_cast<size_t>(taken)];
-      n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
-      if (n.cost == INT_MAX) break;
-      if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
-      if (n.cost >= bestTotal && goalTaken) break;
-      const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
-      const int32_t x = taken - y * width;
-      // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
-      // lets through), packed or as it stands, else from its chip.
-      Ptr<ChipBase> chip = nullptr;
-      const int16_t* costs = nullptr;
-      uint32_t open = 0;
-      if (steps != nullptr) {
-        open = steps[taken];
-        if (open == 0) continue;
-      } else if (table != nullptr) {
-        costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
-        if (costs[0] == ROUTE_TABLE_ABSENT) continue;
-      } else {
-        chip = GetAryBaseChip(x, y);
-        if (chip == nullptr) continue;
-        costs = &chip->neighborRouteCost_[0][0];
-      }
-      const int32_t reached = n.from;
-      const int32_t fromCost = n.cost;
-      // The direction against which a step counts as a turn: the step that reached the cell, or
-      // at the start the preferred one (-1: no step turns).
-      const int32_t straight = reached == -1 ? priorityDir : reached;
-      // The directions whose step turns, a bit each.
-      const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
-      // The cell's distances to the goal along each axis, of which a step changes one.
-      const int32_t awayX = std::abs(x - xi2);
-      const int32_t awayY = std::abs(y - yi2);
-      // Offers the neighbour in direction d the cost of one step of s from the cell.
-      auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
-        const int32_t dx = AppData::DIRECT1[d][0];
-        const int32_t dy = AppData::DIRECT1[d][1];
-        const int32_t nx = x + dx;
-        const int32_t ny = y + dy;
-        // A chip that leaves an edge toward the outside open is not followed off the grid; the
-        // step leaves it only along the axis it moves on.
-        if (dx != 0 && static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width)) return;
-        if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
-        const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
-        const int32_t next = taken + dx + dy * width;
-        RouteCell& m = routeCells_[static_cast<size_t>(next)];
-        const int64_t cost = int64_t{fromCost} + step;
-        // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
-        const int32_t estimate =
-            weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
-        // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
-        // up again at an estimate no higher than it has. A cell the search has not reached yet
-        // (see Reach) is always taken up, and is made a reached one as it is.
-        const bool reachedBefore = m.stamp == routeStamp_;
-        if (next == startCell ? cost + estimate > 0 : reachedBefore && m.cost < cost) return;
-        m.stamp = routeStamp_;
-        m.flag = reachedBefore ? m.flag : int8_t{0};
-        m.from = static_cast<int8_t>(d);
-        m.cost = static_cast<int32_t>(cost);
-        const int32_t hcost = static_cast<int32_t>(cost + estimate);
-        if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
-          const int64_t total = m.cost + goals.Finishing(next);
-          if (total < bestTotal) {
-            best = next;
-            bestTotal = total;
-          }
-        }
-        if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
-          QueueMoveUp(next, hcost);
-        } else {
-          QueueInsert(next, hcost);
-          m.flag |= RouteNode::FLAG_QUEUE;
-        }
-        // A cell that waits is often taken soon after: its costs, and the cells above and below
-        // it, which the cells beside it do not bring along, are fetched ahead.
-        if (steps != nullptr) {
-          __builtin_prefetch(steps + next);
-        } else if (table != nullptr) {
-          __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
-        }
-        if (table != nullptr) {
-          if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
-          if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
-        }
-      };
-      if (steps != nullptr) {
-        // The packed steps: the four directions in the order of DIRECT3_DIR, each written out so
-        // that its offsets are constants.
-        auto packed = [&](const int32_t d) __attribute__((always_inline)) {
-          const uint32_t kind = (open >> (4 * d)) & 15U;
-          if (kind != 0) relax(d, routeStepCosts_[kind]);
-        };
-        static_assert(AppData::DIRECT3_DIR[0] == 2 && AppData::DIRECT3_DIR[1] == 0 &&
-                      AppData::DIRECT3_DIR[2] == 1 && AppData::DIRECT3_DIR[3] == 3);
-        packed(2);
-        packed(0);
-        packed(1);
-        packed(3);
-        continue;
-      }
-      const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
-      const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
-      for (int32_t k = 0; k < 4; ++k) {
-        const int32_t d = AppData::DIRECT3_DIR[k];
-        if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
-        const int32_t s = weighed[d];
-        if (s < 0) continue;
-        if (chip != nullptr) {
-          const int32_t check = CheckRoute(chip, d);
-          if (check == ROUTE_CHECK_CONTINUE) continue;
-          if (check == ROUTE_CHECK_RETURN) {
-            goal[0] = goal[1] = -1;
-            return;
-          }
-        }
-        relax(d, s);
-      }
-    }
+    SearchWalkWithinBounds(xi1, yi1, xi2, yi2, priorityDir, steps, goals,
+                           goalHasChip && goals.FinishFree(), best, bestTotal);
+  } else if (!SearchOpenList(startCell, xi2, yi2, priorityDir, steps, table, goals, best,
+                             bestTotal)) {
+    goal[0] = goal[1] = -1;
+    return;
   }
   if (best != -1) {
     routeCells_[static_cast<size_t>(best)].flag |= RouteNode::FLAG_LAST_GOAL;
     goal[0] = best % width;
     goal[1] = best / width;
   }
+}
+
+// The search's steps are taken inline, as one function: each walk's search is one call.
+__attribute__((always_inline)) inline void MapBase::SearchWalkWithinBounds(
+    int32_t xi1, int32_t yi1, int32_t xi2, int32_t yi2, int32_t priorityDir, const uint16_t* steps,
+    const RouteGoals& goals, bool bounded, int32_t& best, int64_t& bestTotal) {
+  // A walk whose every goal cell finishes it at no further cost ends at the first goal cell
+  // taken. It is searched within a bound (see SearchSteadily), from the least estimate at which
+  // a goal cell can be taken (a neighbour of the goal, a cheapest step a cell away from the
+  // start) and a slack. A search that does not end at a goal cell taken within its bound is
+  // forgotten and made again with the next slack; the last has no bound.
+  const int32_t startCell = yi1 * GetWidthNum() + xi1;
+  const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
+  const int64_t least =
+      int64_t{routeStepMin_} * std::max(std::abs(xi1 - xi2) + std::abs(yi1 - yi2) - 1, 0) + weight;
+  const int64_t slack[] = {ROUTE_BOUND_SLACK_FIRST, ROUTE_BOUND_SLACK_SECOND, INT64_MAX};
+  for (size_t i = 0; i < std::size(slack); ++i) {
+    // A bound that no cost reaches is none: its search runs unbounded, which ends alike.
+    const int64_t bound = !bounded || slack[i] == INT64_MAX || least + slack[i] >= INT_MAX / 2
+                              ? INT64_MAX
+                              : least + slack[i];
+    if (i > 0) {
+      StartRouteCells();
+      for (int32_t k = 0; k < goals.count; ++k) Reach(goals.cell[k]).flag |= RouteNode::FLAG_GOAL;
+      Reach(startCell).cost = 0;
+      goals.StartAt(routeCells_[static_cast<size_t>(startCell)], startCell, best, bestTotal);
+    }
+    const int64_t ended = bound == INT64_MAX
+                              ? SearchSteadily<false>(startCell, xi2, yi2, priorityDir, steps,
+                                                      goals, bound, best, bestTotal)
+                              : SearchSteadily<true>(startCell, xi2, yi2, priorityDir, steps, goals,
+                                                     bound, best, bestTotal);
+    if (bound == INT64_MAX || (ended >= 0 && ended <= bound)) return;
+  }
+}
+
+__attribute__((always_inline)) inline bool MapBase::SearchOpenList(
+    int32_t startCell, int32_t xi2, int32_t yi2, int32_t priorityDir, const uint16_t* steps,
+    const int16_t* table, const RouteGoals& goals, int32_t& best, int64_t& bestTotal) {
+  const int32_t width = GetWidthNum();
+  const int32_t height = GetHeightNum();
+  const int32_t weight = xi2 == -1 ? 0 : ESTIMATE_WEIGHT * ONE_STEP_COST;
+  QueueClear();
+  QueueInsert(startCell, 0);
+  bool goalTaken = false;
+  // A cell's row as a multiplication: exact for every place below 2^32 / width, far beyond the
+  // largest grid.
+  const uint64_t rowScale = (uint64_t{1} << 32) / static_cast<uint64_t>(width) + 1;
+  while (routeQueueSize_ > 0) {
+    const int32_t taken = QueuePop();
+    RouteCell& n = routeCells_[static_cast<size_t>(taken)];
+    n.flag = static_cast<int8_t>((n.flag | RouteNode::FLAG_FIX) & ~RouteNode::FLAG_QUEUE);
+    if (n.cost == INT_MAX) break;
+    if ((n.flag & RouteNode::FLAG_GOAL) != 0) goalTaken = true;
+    if (n.cost >= bestTotal && goalTaken) break;
+    const int32_t y = static_cast<int32_t>((static_cast<uint64_t>(taken) * rowScale) >> 32);
+    const int32_t x = taken - y * width;
+    // The cell's costs, from the table where it holds (a map whose every step its CheckRoute
+    // lets through), packed or as it stands, else from its chip.
+    Ptr<ChipBase> chip = nullptr;
+    const int16_t* costs = nullptr;
+    uint32_t open = 0;
+    if (steps != nullptr) {
+      open = steps[taken];
+      if (open == 0) continue;
+    } else if (table != nullptr) {
+      costs = table + static_cast<size_t>(taken) * ROUTE_TABLE_STRIDE;
+      if (costs[0] == ROUTE_TABLE_ABSENT) continue;
+    } else {
+      chip = GetAryBaseChip(x, y);
+      if (chip == nullptr) continue;
+      costs = &chip->neighborRouteCost_[0][0];
+    }
+    const int32_t reached = n.from;
+    const int32_t fromCost = n.cost;
+    // The direction against which a step counts as a turn: the step that reached the cell, or
+    // at the start the preferred one (-1: no step turns).
+    const int32_t straight = reached == -1 ? priorityDir : reached;
+    // The directions whose step turns, a bit each.
+    const uint32_t turning = straight == -1 ? 0U : 15U & ~(1U << straight);
+    // The cell's distances to the goal along each axis, of which a step changes one.
+    const int32_t awayX = std::abs(x - xi2);
+    const int32_t awayY = std::abs(y - yi2);
+    // Offers the neighbour in direction d the cost of one step of s from the cell.
+    auto relax = [&](const int32_t d, const int32_t s) __attribute__((always_inline)) {
+      const int32_t dx = AppData::DIRECT1[d][0];
+      const int32_t dy = AppData::DIRECT1[d][1];
+      const int32_t nx = x + dx;
+      const int32_t ny = y + dy;
+      // A chip that leaves an edge toward the outside open is not followed off the grid; the
+      // step leaves it only along the axis it moves on.
+      if (dx != 0 && static_cast<uint32_t>(nx) >= static_cast<uint32_t>(width)) return;
+      if (dy != 0 && static_cast<uint32_t>(ny) >= static_cast<uint32_t>(height)) return;
+      const int32_t step = s + static_cast<int32_t>((turning >> d) & 1U) * TURN_COST;
+      const int32_t next = taken + dx + dy * width;
+      RouteCell& m = routeCells_[static_cast<size_t>(next)];
+      const int64_t cost = int64_t{fromCost} + step;
+      // Estimate(nx, ny, xi2, yi2), from the distances of the cell.
+      const int32_t estimate =
+          weight * (dx != 0 ? std::abs(nx - xi2) + awayY : awayX + std::abs(ny - yi2));
+      // A cell's estimate is its cost plus the estimate from it, the start's 0: a cell is taken
+      // up again at an estimate no higher than it has. A cell the search has not reached yet
+      // (see Reach) is always taken up, and is made a reached one as it is.
+      const bool reachedBefore = m.stamp == routeStamp_;
+      if (next == startCell ? cost + estimate > 0 : reachedBefore && m.cost < cost) return;
+      m.stamp = routeStamp_;
+      m.flag = reachedBefore ? m.flag : int8_t{0};
+      m.from = static_cast<int8_t>(d);
+      m.cost = static_cast<int32_t>(cost);
+      const int32_t hcost = static_cast<int32_t>(cost + estimate);
+      if ((m.flag & RouteNode::FLAG_GOAL) != 0) {
+        const int64_t total = m.cost + goals.Finishing(next);
+        if (total < bestTotal) {
+          best = next;
+          bestTotal = total;
+        }
+      }
+      if ((m.flag & RouteNode::FLAG_QUEUE) != 0) {
+        QueueMoveUp(next, hcost);
+      } else {
+        QueueInsert(next, hcost);
+        m.flag |= RouteNode::FLAG_QUEUE;
+      }
+      // A cell that waits is often taken soon after: its costs, and the cells above and below
+      // it, which the cells beside it do not bring along, are fetched ahead.
+      if (steps != nullptr) {
+        __builtin_prefetch(steps + next);
+      } else if (table != nullptr) {
+        __builtin_prefetch(table + static_cast<size_t>(next) * ROUTE_TABLE_STRIDE);
+      }
+      if (table != nullptr) {
+        if (ny > 0) __builtin_prefetch(&routeCells_[static_cast<size_t>(next - width)]);
+        if (ny + 1 < height) __builtin_prefetch(&routeCells_[static_cast<size_t>(next + width)]);
+      }
+    };
+    if (steps != nullptr) {
+      // The packed steps: the four directions in the order of DIRECT3_DIR, each written out so
+      // that its offsets are constants.
+      auto packed = [&](const int32_t d) __attribute__((always_inline)) {
+        const uint32_t kind = (open >> (4 * d)) & 15U;
+        if (kind != 0) relax(d, routeStepCosts_[kind]);
+      };
+      static_assert(AppData::DIRECT3_DIR[0] == 2 && AppData::DIRECT3_DIR[1] == 0 &&
+                    AppData::DIRECT3_DIR[2] == 1 && AppData::DIRECT3_DIR[3] == 3);
+      packed(2);
+      packed(0);
+      packed(1);
+      packed(3);
+      continue;
+    }
+    const int16_t* walkable = costs + ChipBase::NROUTE_DFS * ChipBase::DIRECTIONS;
+    const int16_t* weighed = costs + ChipBase::NROUTE_DIJKSTRA * ChipBase::DIRECTIONS;
+    for (int32_t k = 0; k < 4; ++k) {
+      const int32_t d = AppData::DIRECT3_DIR[k];
+      if (c3Type_ == C3TYPE_DEFAULT && walkable[d] < 0) continue;
+      const int32_t s = weighed[d];
+      if (s < 0) continue;
+      if (chip != nullptr) {
+        const int32_t check = CheckRoute(chip, d);
+        if (check == ROUTE_CHECK_CONTINUE) continue;
+        // The map's own check ends the search without a route.
+        if (check == ROUTE_CHECK_RETURN) return false;
+      }
+      relax(d, s);
+    }
+  }
+  return true;
 }
 
 // Every step of the packed steps costs more than the weight w of the estimate, which a step
