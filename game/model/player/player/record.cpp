@@ -4,6 +4,7 @@
 // format that every saved game of every later build must still read.
 
 #include <exception>
+#include <type_traits>
 
 #include "game/data/game_tables.h"
 #include "game/data/land.h"
@@ -281,261 +282,341 @@ Ref<Player::GameEvent> ReadEvent(Ptr<DataInputStream> in) {
   return event;
 }
 
+// The two ways through the record's table (RecordTable), reading into place or writing what
+// stands: each call is one field, and each kind of field says how it is read and written side by
+// side, so that one list of fields is the format for both.
+template <bool Reading>
+class RecordWay {
+ public:
+  using Stream = std::conditional_t<Reading, DataInputStream, DataOutputStream>;
+  explicit RecordWay(Ptr<Stream> stream) : stream_(stream) {}
+  // Where a damaged record failed to read.
+  void Step(int32_t step) { step_ = step; }
+  int32_t LastStep() const { return step_; }
+
+  void Field(Ptr<ext::util::ExLong> value) {
+    if constexpr (Reading) {
+      value->Set(stream_->ReadLong());
+    } else {
+      stream_->WriteLong(value->Get());
+    }
+  }
+  void Field(Ptr<ext::util::ExInt> value) {
+    if constexpr (Reading) {
+      value->Set(stream_->ReadInt());
+    } else {
+      stream_->WriteInt(value->Get());
+    }
+  }
+  void Field(Ptr<ExByte> value) {
+    if constexpr (Reading) {
+      value->Set(stream_->ReadByte());
+    } else {
+      stream_->WriteByte(value->Get());
+    }
+  }
+  void Field(int32_t& value) {
+    if constexpr (Reading) {
+      value = stream_->ReadInt();
+    } else {
+      stream_->WriteInt(value);
+    }
+  }
+  void Field(int8_t& value) {
+    if constexpr (Reading) {
+      value = stream_->ReadByte();
+    } else {
+      stream_->WriteByte(value);
+    }
+  }
+  void Field(float& value) {
+    if constexpr (Reading) {
+      value = StreamUtil::ReadFloat(stream_);
+    } else {
+      StreamUtil::WriteFloat(stream_, value);
+    }
+  }
+  void Field(String& value) {
+    if constexpr (Reading) {
+      value = StreamUtil::ReadString(stream_);
+    } else {
+      StreamUtil::WriteString(stream_, value);
+    }
+  }
+  void Field(Array<Ref<ext::util::ExInt>>& values) {
+    if constexpr (Reading) {
+      values = Lib::ReadExIntArray(stream_);
+    } else {
+      Lib::WriteExIntArray(stream_, values);
+    }
+  }
+  void Field(Array<Ref<ext::util::ExLong>>& values) {
+    if constexpr (Reading) {
+      values = Lib::ReadExLongArray(stream_);
+    } else {
+      Lib::WriteExLongArray(stream_, values);
+    }
+  }
+  void Field(Array<Array<int64_t>>& values) {
+    if constexpr (Reading) {
+      values = Lib::ReadLongDoubleArray(stream_);
+    } else {
+      Lib::WriteLongDoubleArray(stream_, values);
+    }
+  }
+  // A list of objects that write and read themselves.
+  template <typename T>
+  void Records(Ref<Vector<T>>& list) {
+    if constexpr (Reading) {
+      list = ReadRecords<T>(stream_);
+    } else {
+      WriteRecords<T>(stream_, list);
+    }
+  }
+  // A list whose elements `write` puts and `read` makes.
+  template <typename T, typename Write, typename Read>
+  void List(Ref<Vector<T>>& list, Write write, Read read) {
+    Ptr<Stream> stream = stream_;
+    if constexpr (Reading) {
+      list = ReadList<T>(stream, [&] { return read(stream); });
+    } else {
+      WriteList<T>(stream, list, [&](auto element) { write(stream, element); });
+    }
+  }
+  // An object that may be absent, behind its presence byte; `read` makes it from the stream.
+  template <typename T, typename Read>
+  void Optional(Ref<T>& object, Read read) {
+    if constexpr (Reading) {
+      object = ReadPresent(stream_) ? Ref<T>(read(Ptr<Stream>(stream_))) : nullptr;
+    } else {
+      WritePresence(stream_, object != nullptr);
+      if (object != nullptr) object->Save(stream_);
+    }
+  }
+  // A part of the record of its own shape: `write` puts it, `read` reads it.
+  template <typename Write, typename Read>
+  void Part(Write write, Read read) {
+    if constexpr (Reading) {
+      read(Ptr<Stream>(stream_));
+    } else {
+      write(Ptr<Stream>(stream_));
+    }
+  }
+
+ private:
+  Ref<Stream> stream_;
+  int32_t step_ = 0;
+};
+
+// An object of the record that reads itself into a fresh one.
+template <typename T>
+Ref<T> ReadFresh(Ptr<DataInputStream> in) {
+  Ref<T> object = New<T>();
+  object->Load(in);
+  return object;
+}
+
+// The play-through's record, field by field in the order the save holds them; the steps number
+// the parts that a load's error names.
+template <typename Way>
+void RecordTable(Player& p, Way& way) {
+  way.Field(p.appliUnixTime_);
+  way.Field(p.refreshUnixTime_);
+  way.Field(p.money_);
+  way.Field(p.saveName_);
+  way.Field(p.humanName_);
+  way.Step(1);
+  way.Records(p.delayEventStock_);
+  way.Step(2);
+  way.Field(p.researchPoint_);
+  for (int32_t type = 0; type < Player::MONEY_TYPE_END; type++) way.Field(p.moneyTable_[type]);
+  way.Step(3);
+  way.Part(
+      [&](Ptr<DataOutputStream> os) {
+        os->WriteInt(Player::FLAG_END);
+        for (int32_t i = 0; i < Player::FLAG_END; i++) os->WriteByte(p.eventFlag_[i]->Get());
+      },
+      [&](Ptr<DataInputStream> in) {
+        const int32_t flags = in->ReadInt();
+        for (int32_t i = 0; i < flags; i++) {
+          const int8_t flag = in->ReadByte();
+          // Records hold the fourteen flags there are; any beyond them are read past.
+          if (i < Player::FLAG_END) p.eventFlag_[i]->Set(flag);
+        }
+      });
+  way.Step(4);
+  way.Field(p.playTime_);
+  way.Field(p.destroyTeam_);
+  way.Field(p.cursorX_);
+  way.Field(p.cursorY_);
+  way.Field(p.shipStorey_);
+  way.Step(5);
+  // The ships, then the place of the one sailed among them (-1 for none).
+  way.Part(
+      [&](Ptr<DataOutputStream> os) {
+        os->WriteInt(p.ships_->Size());
+        int32_t current = -1;
+        for (int32_t i = 0; i < p.ships_->Size(); i++) {
+          Ptr<WorldVehicle> vehicle = p.ships_->ElementAt(i);
+          vehicle->Save(os);
+          if (p.currentShip_ != nullptr && vehicle->GetShip() == Ptr<Ship>(p.currentShip_)) {
+            current = i;
+          }
+        }
+        os->WriteInt(current);
+      },
+      [&](Ptr<DataInputStream> in) {
+        p.ships_ = ReadList<WorldVehicle>(in, [&] { return WorldVehicle::Load(in); });
+        const int32_t current = in->ReadInt();
+        p.currentShip_ = current < 0 ? nullptr : Ptr<Ship>(p.ships_->ElementAt(current)->GetShip());
+      });
+  way.Step(6);
+  // A force is written as the places of its members in the crew figure list, which LoadFinal
+  // turns back into the members once the walkers are read.
+  way.Part(
+      [&](Ptr<DataOutputStream> os) {
+        Ptr<Vector<Human>> crew = AppData::GetInstance()->humans_[data::GameTables::HUMAN_CREW];
+        os->WriteInt(p.force_->Size());
+        for (int32_t i = 0; i < p.force_->Size(); i++) {
+          Ptr<Vector<Human>> line = p.force_->ElementAt(i);
+          os->WriteInt(line->Size());
+          for (int32_t j = 0; j < line->Size(); j++) {
+            os->WriteInt(crew->IndexOf(line->ElementAt(j)));
+          }
+        }
+      },
+      [&](Ptr<DataInputStream> in) {
+        const int32_t forceCount = in->ReadInt();
+        p.loadFinalForce_ = Array<Array<int32_t>>(forceCount);
+        p.force_ = New<Vector<Vector<Human>>>();
+        for (int32_t i = 0; i < forceCount; i++) {
+          const int32_t members = in->ReadInt();
+          p.loadFinalForce_[i] = Array<int32_t>(members);
+          for (int32_t j = 0; j < members; j++) p.loadFinalForce_[i][j] = in->ReadInt();
+          p.force_->AddElement(New<Vector<Human>>());
+        }
+        p.GetForce();
+      });
+  way.Step(7);
+  way.Field(p.crewState_);
+  way.Step(8);
+  for (int32_t list = 0; list < 2; list++) way.Records(p.battleGroup_[list]);
+  way.Step(9);
+  way.Records(p.bullet_);
+  way.Step(10);
+  way.List(p.effect_, Lib::WriteIntArray, Lib::ReadIntArray);
+  way.Step(11);
+  way.List(
+      p.dropItems_, [](Ptr<DataOutputStream> os, Ptr<DeckFighter> item) { item->Save(os); },
+      [](Ptr<DataInputStream> in) {
+        Ref<DeckFighter> item = New<DeckFighter>(BattleGroup::TYPE_PLAYER);
+        item->Load(nullptr, in);
+        return item;
+      });
+  way.Step(12);
+  way.Optional(p.wharf_, [](Ptr<DataInputStream> in) { return Wharf::Load(in); });
+  way.Step(121);
+  way.Field(p.stamina_);
+  way.Step(122);
+  // The survey's force, a line's first member each.
+  int32_t lines = p.searchForceIndex_ != nullptr ? p.searchForceIndex_->Size() : 0;
+  way.Field(lines);
+  way.Step(123);
+  way.Part(
+      [&](Ptr<DataOutputStream> os) {
+        for (int32_t i = 0; i < lines; i++) os->WriteInt(p.searchForceIndex_->ElementAt(i)[0]);
+      },
+      [&](Ptr<DataInputStream> in) {
+        p.searchForceIndex_ = New<Vector<Array<int32_t>>>();
+        for (int32_t i = 0; i < lines; i++) {
+          p.searchForceIndex_->AddElement(Array<int32_t>::Of({in->ReadInt()}));
+        }
+      });
+  way.Step(124);
+  way.Field(p.searchAreaIndex_);
+  way.Step(125);
+  way.Field(p.searchState_);
+  way.Step(126);
+  way.Optional(p.searchCourse_, ReadFresh<SearchCourse>);
+  way.Step(13);
+  way.List(p.reserveCasket_, WriteCasket, ReadCasket);
+  way.Step(14);
+  way.Field(p.countryIndex_);
+  way.Part([&](Ptr<DataOutputStream> os) { p.landMap_->Save(os); },
+           [&](Ptr<DataInputStream> in) {
+             p.landMap_ = map::LandMap::Create(p.GetCountry()->mapIndex_);
+             p.landMap_->Load(in);
+           });
+  way.Step(15);
+  way.Field(p.upperEnemyCountNow_);
+  way.Field(p.upperEnemyCountMax_);
+  way.Step(16);
+  way.List(p.analyzeTelop_, WriteTelop, ReadTelop);
+  way.Field(p.analyzeTelopCount_);
+  way.Step(17);
+  way.List(p.logAnalyzeResult_, WriteAnalyzeLog, ReadAnalyzeLog);
+  way.Step(18);
+  way.List(p.logBattleInfo_, WriteBattleLog, ReadBattleLog);
+  way.Step(19);
+  way.Field(p.enemyDownAllNum_);
+  way.Field(p.shipAddSpeed_);
+  way.Field(p.paramAdd_);
+  way.Field(p.resourcesAdd_);
+  way.Field(p.shipExtensionNum_);
+  way.Field(p.shipExtensionReserveNum_);
+  way.Field(p.loginTime_);
+  way.Field(p.loginDays_);
+  way.Field(p.sailingMoveLengthNow_);
+  way.Field(p.sailingMoveLengthMax_);
+  way.Field(p.sailingWindowState_);
+  way.Field(p.sailingWindowFrame_);
+  way.Field(p.sailingWindowWidth_);
+  way.Field(p.worldPow_);
+  way.Optional(p.surveyCourse_, ReadFresh<SurveyCourse>);
+  way.Field(p.baseSizeUpReserveNum_);
+  way.Optional(p.dice_, ReadFresh<Dice>);
+  way.Field(p.sugorokuLastTime_);
+  way.Field(p.sugorokuPlayNum_);
+  way.Field(p.sugorokuSetNum_);
+  way.Field(p.selkaPoint_);
+  way.Part([&](Ptr<DataOutputStream> os) { WriteFarm(os, p.farmMonsters_); },
+           [&](Ptr<DataInputStream> in) { p.farmMonsters_ = ReadFarm(in, false); });
+  way.Field(p.smithCountExp_);
+  way.Field(p.upperEnemyTime_);
+  way.Field(p.allWorkEnable_);
+  way.Field(p.allWorkFlag_);
+  way.Field(p.medalBank_);
+  way.List(p.eventStack_, WriteEvent, ReadEvent);
+  way.Field(p.highSpeedTime_);
+  way.Field(p.highSpeedEnable_);
+  way.List(p.medalHistory_, Lib::WriteLongArray, Lib::ReadLongArray);
+  way.Field(p.itemMaxAddNum_);
+  way.Field(p.battleForceLineNum_);
+  way.Field(p.whistleTime_);
+  way.Field(p.whistleEnable_);
+  way.Field(p.farmMaxSize_);
+  way.Part([&](Ptr<DataOutputStream> os) { p.netManager_->Save(os); },
+           [&](Ptr<DataInputStream> in) {
+             p.netManager_ = New<NetBattleManager>();
+             p.netManager_->Load(in);
+           });
+}
+
 }  // namespace
 
 void Player::Save(Ptr<DataOutputStream> os) {
-  Ptr<AppData> apdat = AppData::GetInstance();
-  os->WriteLong(appliUnixTime_->Get());
-  os->WriteLong(refreshUnixTime_->Get());
-  os->WriteLong(money_->Get());
-  StreamUtil::WriteString(os, saveName_);
-  StreamUtil::WriteString(os, humanName_);
-  WriteRecords<DelayEvent>(os, delayEventStock_);
-  Lib::WriteExIntArray(os, researchPoint_);
-  for (int32_t type = 0; type < MONEY_TYPE_END; type++) {
-    Lib::WriteLongDoubleArray(os, moneyTable_[type]);
-  }
-  os->WriteInt(FLAG_END);
-  for (int32_t i = 0; i < FLAG_END; i++) os->WriteByte(eventFlag_[i]->Get());
-  os->WriteInt(playTime_);
-  os->WriteInt(destroyTeam_);
-  os->WriteInt(cursorX_);
-  os->WriteInt(cursorY_);
-  os->WriteInt(shipStorey_);
-
-  os->WriteInt(ships_->Size());
-  int32_t current = -1;
-  for (int32_t i = 0; i < ships_->Size(); i++) {
-    Ptr<WorldVehicle> vehicle = ships_->ElementAt(i);
-    vehicle->Save(os);
-    if (currentShip_ != nullptr && vehicle->GetShip() == Ptr<Ship>(currentShip_)) current = i;
-  }
-  os->WriteInt(current);
-
-  // A force is written as the places of its members in the crew figure list.
-  Ptr<Vector<Human>> crew = apdat->humans_[data::GameTables::HUMAN_CREW];
-  os->WriteInt(force_->Size());
-  for (int32_t i = 0; i < force_->Size(); i++) {
-    Ptr<Vector<Human>> line = force_->ElementAt(i);
-    os->WriteInt(line->Size());
-    for (int32_t j = 0; j < line->Size(); j++) os->WriteInt(crew->IndexOf(line->ElementAt(j)));
-  }
-  os->WriteInt(crewState_);
-  for (int32_t list = 0; list < 2; list++) WriteRecords<BattleGroup>(os, battleGroup_[list]);
-  WriteRecords<Bullet>(os, bullet_);
-  WriteIntArrays(os, effect_);
-  WriteRecords<DeckFighter>(os, dropItems_);
-  WritePresence(os, wharf_ != nullptr);
-  if (wharf_ != nullptr) wharf_->Save(os);
-  Lib::WriteExLongArray(os, stamina_);
-
-  WriteList<Array<int32_t>>(os, searchForceIndex_,
-                            [&](const Array<int32_t>& line) { os->WriteInt(line[0]); });
-  os->WriteInt(searchAreaIndex_);
-  os->WriteInt(searchState_);
-  WritePresence(os, searchCourse_ != nullptr);
-  if (searchCourse_ != nullptr) searchCourse_->Save(os);
-
-  WriteList<ReserveCasket>(os, reserveCasket_,
-                           [&](Ptr<ReserveCasket> casket) { WriteCasket(os, casket); });
-
-  os->WriteInt(countryIndex_);
-  landMap_->Save(os);
-  os->WriteInt(upperEnemyCountNow_->Get());
-  os->WriteInt(upperEnemyCountMax_->Get());
-
-  WriteList<AnalyzeTelop>(os, analyzeTelop_,
-                          [&](Ptr<AnalyzeTelop> telop) { WriteTelop(os, telop); });
-  os->WriteInt(analyzeTelopCount_);
-  WriteList<AnalyzeLog>(os, logAnalyzeResult_,
-                        [&](Ptr<AnalyzeLog> log) { WriteAnalyzeLog(os, log); });
-  WriteList<BattleLog>(os, logBattleInfo_, [&](Ptr<BattleLog> log) { WriteBattleLog(os, log); });
-
-  os->WriteInt(enemyDownAllNum_->Get());
-  os->WriteInt(shipAddSpeed_->Get());
-  Lib::WriteExIntArray(os, paramAdd_);
-  os->WriteInt(resourcesAdd_->Get());
-  os->WriteInt(shipExtensionNum_->Get());
-  os->WriteInt(shipExtensionReserveNum_->Get());
-  os->WriteLong(loginTime_->Get());
-  os->WriteInt(loginDays_->Get());
-  StreamUtil::WriteFloat(os, sailingMoveLengthNow_);
-  StreamUtil::WriteFloat(os, sailingMoveLengthMax_);
-  os->WriteInt(sailingWindowState_);
-  os->WriteInt(sailingWindowFrame_);
-  os->WriteInt(sailingWindowWidth_);
-  os->WriteInt(worldPow_->Get());
-  WritePresence(os, surveyCourse_ != nullptr);
-  if (surveyCourse_ != nullptr) surveyCourse_->Save(os);
-  os->WriteInt(baseSizeUpReserveNum_->Get());
-  WritePresence(os, dice_ != nullptr);
-  if (dice_ != nullptr) dice_->Save(os);
-  os->WriteLong(sugorokuLastTime_->Get());
-  os->WriteInt(sugorokuPlayNum_->Get());
-  os->WriteInt(sugorokuSetNum_->Get());
-  os->WriteInt(selkaPoint_->Get());
-  WriteFarm(os, farmMonsters_);
-  os->WriteInt(smithCountExp_->Get());
-  os->WriteLong(upperEnemyTime_->Get());
-  os->WriteByte(allWorkEnable_);
-  os->WriteInt(allWorkFlag_);
-  os->WriteInt(medalBank_->Get());
-  WriteList<GameEvent>(os, eventStack_, [&](Ptr<GameEvent> event) { WriteEvent(os, event); });
-  os->WriteInt(highSpeedTime_->Get());
-  os->WriteByte(highSpeedEnable_->Get());
-  WriteList<Array<int64_t>>(os, medalHistory_,
-                            [&](const Array<int64_t>& entry) { Lib::WriteLongArray(os, entry); });
-  os->WriteInt(itemMaxAddNum_->Get());
-  os->WriteInt(battleForceLineNum_->Get());
-  os->WriteInt(whistleTime_->Get());
-  os->WriteByte(whistleEnable_->Get());
-  os->WriteInt(farmMaxSize_->Get());
-  netManager_->Save(os);
+  RecordWay<false> writer(os);
+  RecordTable(*this, writer);
 }
 
 void Player::Load(Ptr<DataInputStream> in) {
-  // The step tells which part of a damaged record failed to read.
-  int32_t step = 0;
+  RecordWay<true> reader(in);
   try {
-    appliUnixTime_->Set(in->ReadLong());
-    refreshUnixTime_->Set(in->ReadLong());
-    money_->Set(in->ReadLong());
-    saveName_ = StreamUtil::ReadString(in);
-    humanName_ = StreamUtil::ReadString(in);
-    step = 1;
-    delayEventStock_ = ReadRecords<DelayEvent>(in);
-    step = 2;
-    researchPoint_ = Lib::ReadExIntArray(in);
-    for (int32_t type = 0; type < MONEY_TYPE_END; type++) {
-      moneyTable_[type] = Lib::ReadLongDoubleArray(in);
-    }
-    step = 3;
-    const int32_t flags = in->ReadInt();
-    for (int32_t i = 0; i < flags; i++) {
-      const int8_t flag = in->ReadByte();
-      // Records hold the fourteen flags there are; any beyond them are read past.
-      if (i < FLAG_END) eventFlag_[i]->Set(flag);
-    }
-    step = 4;
-    playTime_ = in->ReadInt();
-    destroyTeam_ = in->ReadInt();
-    cursorX_ = in->ReadInt();
-    cursorY_ = in->ReadInt();
-    shipStorey_ = in->ReadInt();
-    step = 5;
-    ships_ = ReadList<WorldVehicle>(in, [&] { return WorldVehicle::Load(in); });
-    const int32_t current = in->ReadInt();
-    currentShip_ = current < 0 ? nullptr : Ptr<Ship>(ships_->ElementAt(current)->GetShip());
-    step = 6;
-    const int32_t forceCount = in->ReadInt();
-    loadFinalForce_ = Array<Array<int32_t>>(forceCount);
-    force_ = New<Vector<Vector<Human>>>();
-    for (int32_t i = 0; i < forceCount; i++) {
-      const int32_t members = in->ReadInt();
-      loadFinalForce_[i] = Array<int32_t>(members);
-      for (int32_t j = 0; j < members; j++) loadFinalForce_[i][j] = in->ReadInt();
-      force_->AddElement(New<Vector<Human>>());
-    }
-    GetForce();
-    step = 7;
-    crewState_ = in->ReadInt();
-    step = 8;
-    for (int32_t list = 0; list < 2; list++) battleGroup_[list] = ReadRecords<BattleGroup>(in);
-    step = 9;
-    bullet_ = ReadRecords<Bullet>(in);
-    step = 10;
-    effect_ = ReadIntArrays(in);
-    step = 11;
-    dropItems_ = ReadList<DeckFighter>(in, [&] {
-      Ref<DeckFighter> item = New<DeckFighter>(BattleGroup::TYPE_PLAYER);
-      item->Load(nullptr, in);
-      return item;
-    });
-    step = 12;
-    if (ReadPresent(in)) wharf_ = Wharf::Load(in);
-    step = 121;
-    stamina_ = Lib::ReadExLongArray(in);
-    step = 122;
-    const int32_t lines = in->ReadInt();
-    step = 123;
-    searchForceIndex_ = New<Vector<Array<int32_t>>>();
-    for (int32_t i = 0; i < lines; i++)
-      searchForceIndex_->AddElement(Array<int32_t>::Of({in->ReadInt()}));
-    step = 124;
-    searchAreaIndex_ = in->ReadInt();
-    step = 125;
-    searchState_ = in->ReadInt();
-    step = 126;
-    if (ReadPresent(in)) {
-      searchCourse_ = New<SearchCourse>();
-      searchCourse_->Load(in);
-    }
-    step = 13;
-    reserveCasket_ = ReadList<ReserveCasket>(in, [&] { return ReadCasket(in); });
-    step = 14;
-    countryIndex_ = in->ReadInt();
-    landMap_ = map::LandMap::Create(GetCountry()->mapIndex_);
-    landMap_->Load(in);
-    step = 15;
-    upperEnemyCountNow_->Set(in->ReadInt());
-    upperEnemyCountMax_->Set(in->ReadInt());
-    step = 16;
-    analyzeTelop_ = ReadList<AnalyzeTelop>(in, [&] { return ReadTelop(in); });
-    analyzeTelopCount_ = in->ReadInt();
-    step = 17;
-    logAnalyzeResult_ = ReadList<AnalyzeLog>(in, [&] { return ReadAnalyzeLog(in); });
-    step = 18;
-    logBattleInfo_ = ReadList<BattleLog>(in, [&] { return ReadBattleLog(in); });
-    step = 19;
-    enemyDownAllNum_->Set(in->ReadInt());
-    shipAddSpeed_->Set(in->ReadInt());
-    paramAdd_ = Lib::ReadExIntArray(in);
-    resourcesAdd_->Set(in->ReadInt());
-    shipExtensionNum_->Set(in->ReadInt());
-    shipExtensionReserveNum_->Set(in->ReadInt());
-    loginTime_->Set(in->ReadLong());
-    loginDays_->Set(in->ReadInt());
-    sailingMoveLengthNow_ = StreamUtil::ReadFloat(in);
-    sailingMoveLengthMax_ = StreamUtil::ReadFloat(in);
-    sailingWindowState_ = in->ReadInt();
-    sailingWindowFrame_ = in->ReadInt();
-    sailingWindowWidth_ = in->ReadInt();
-    worldPow_->Set(in->ReadInt());
-    surveyCourse_ = nullptr;
-    if (ReadPresent(in)) {
-      surveyCourse_ = New<SurveyCourse>();
-      surveyCourse_->Load(in);
-    }
-    baseSizeUpReserveNum_->Set(in->ReadInt());
-    dice_ = nullptr;
-    if (ReadPresent(in)) {
-      dice_ = New<Dice>();
-      dice_->Load(in);
-    }
-    sugorokuLastTime_->Set(in->ReadLong());
-    sugorokuPlayNum_->Set(in->ReadInt());
-    sugorokuSetNum_->Set(in->ReadInt());
-    selkaPoint_->Set(in->ReadInt());
-    farmMonsters_ = ReadFarm(in, false);
-    smithCountExp_->Set(in->ReadInt());
-    upperEnemyTime_->Set(in->ReadLong());
-    allWorkEnable_ = in->ReadByte();
-    allWorkFlag_ = in->ReadInt();
-    medalBank_->Set(in->ReadInt());
-    eventStack_ = ReadList<GameEvent>(in, [&] { return ReadEvent(in); });
-    highSpeedTime_->Set(in->ReadInt());
-    highSpeedEnable_->Set(in->ReadByte());
-    medalHistory_ = ReadList<Array<int64_t>>(in, [&] { return Lib::ReadLongArray(in); });
-    itemMaxAddNum_->Set(in->ReadInt());
-    battleForceLineNum_->Set(in->ReadInt());
-    whistleTime_->Set(in->ReadInt());
-    whistleEnable_->Set(in->ReadByte());
-    farmMaxSize_->Set(in->ReadInt());
-    netManager_ = New<NetBattleManager>();
-    netManager_->Load(in);
+    RecordTable(*this, reader);
   } catch (const Exception& e) {
     if (selka::common::cfg::Config::DEBUG) Log::Info(u"Player.load()", &e);
-    throw IOException(String(u"Player.load() err=") + String::FromInt(step) + u":" + e.ToString());
+    throw IOException(String(u"Player.load() err=") + String::FromInt(reader.LastStep()) + u":" +
+                      e.ToString());
   }
 }
 
