@@ -265,6 +265,11 @@ class SearchCourse : public Object, public data::SearchCommands, public CourseWi
   bool UpdateOpenCasket(const Array<int32_t>& e);
   bool UpdateClearFlag(const Array<int32_t>& e);
   bool UpdateGetEgg(const Array<int32_t>& e);
+  // An opened chest's or a found egg's course through its phases, in the record's slots: two
+  // pauses, the gain rising, then its sparkle; true once the sparkle has ended. The chest's lid,
+  // at `lidSlot` (-1 for none), opens as the rise begins.
+  bool RiseGain(const Array<int32_t>& e, int32_t phaseSlot, int32_t timerSlot, int32_t counterSlot,
+                int32_t lidSlot);
   // Whether a sparkle that has run `counter` ticks is over.
   static bool SparkleEnded(int32_t counter);
   void DrawEffectRecord(Ptr<selka::tessel::ui::Graphics> g, const Array<int32_t>& e, int32_t ofx,

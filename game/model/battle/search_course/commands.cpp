@@ -18,6 +18,7 @@
 #include "game/model/battle/field_base.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/search_course/effect_slots.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
@@ -30,6 +31,7 @@
 
 namespace marrowtide::game {
 
+using course_effect::ApproachingEnemy;
 using data::SearchEvent;
 using ext::util::Lib;
 using java::util::Vector;
@@ -263,11 +265,11 @@ SearchCourse::Step SearchCourse::RunBattle(const Array<int32_t>& scr, Ptr<Event>
         scr[STEP] = 2;
         return Step::WAIT;
       }
-      const float distance = std::abs(playerPosX_ - static_cast<float>(enemy[1]));
-      if (distance <= ENEMY_NOTICE) enemy[6] += 1;
+      const float distance = std::abs(playerPosX_ - static_cast<float>(enemy[ApproachingEnemy::X]));
+      if (distance <= ENEMY_NOTICE) enemy[ApproachingEnemy::STEPS] += 1;
       if (distance <= ENEMY_STRIKE) {
         apdat_->PlaySe(ResourceIds::RESSND_SE_DAMAGE);
-        enemy[5] = 0;
+        enemy[ApproachingEnemy::APPROACHING] = 0;
         scr[STEP] = 2;
         return Step::WAIT;
       }
@@ -278,9 +280,9 @@ SearchCourse::Step SearchCourse::RunBattle(const Array<int32_t>& scr, Ptr<Event>
       const Array<int32_t> enemy = GetFirstEffect(EFF_TYPE_APPER_ENEMY);
       bool struck = true;
       if (!enemy.IsNull()) {
-        enemy[7] =
-            SheetFrame(enemy[7] + 1, SheetFrames(apdat_->resEffect_, ResEffect::RESEFFECT_SEB_HIT));
-        struck = enemy[7] == 0;
+        int32_t& mark = enemy[ApproachingEnemy::HIT_FRAME];
+        mark = SheetFrame(mark + 1, SheetFrames(apdat_->resEffect_, ResEffect::RESEFFECT_SEB_HIT));
+        struck = mark == 0;
       }
       if (struck) {
         scr[STEP] = 3;

@@ -14,6 +14,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/battle/search_battle.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/search_course/effect_slots.h"
 #include "game/model/player/egg.h"
 #include "game/model/player/player.h"
 #include "game/model/player/player/hooks.h"
@@ -150,88 +151,135 @@ void SearchCourse::DrawEffect(Ptr<Graphics> g, int32_t ofx, int32_t ofy) {
   }
 }
 
+namespace {
+
+using course_effect::PHASE_RISEN;
+using course_effect::PHASE_RISING;
+
+// How high an opened chest's item and a found egg rise out of their place, and the control point
+// of the curve they rise along.
+constexpr int32_t GAIN_RISE = 15;
+constexpr int32_t ITEM_RISE_CONTROL = 30;
+constexpr int32_t EGG_RISE_CONTROL = 20;
+
+// How far a gain in `phase` has risen, `timer` 4096ths along its curve while it rises.
+int32_t GainRise(int32_t phase, int32_t timer, int32_t control) {
+  if (phase == PHASE_RISING) return Lib::Bezier(0, control, GAIN_RISE, timer);
+  return phase >= PHASE_RISEN ? GAIN_RISE : 0;
+}
+
+void DrawFoundChest(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  using Slot = course_effect::FoundChest;
+  const int32_t x = ofx + e[Slot::X];
+  const int32_t y = ofy + e[Slot::LIFT];
+  // The sheet holds each kind of chest on a layer of its own: the found one is lifted alone.
+  SearchCourse::apdat_->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                                          ResGame::RESGAME_SEB_CASKET_LEFT, 0,
+                                          std::max(SearchEvent::GetCasketType(e[Slot::CHEST]), 0));
+  if (e[Slot::PHASE] == Slot::PHASE_SPARKLING) {
+    DrawSparkle(g, x, y - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[Slot::COUNTER]);
+  }
+}
+
+void DrawApproachingEnemy(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  using Slot = course_effect::ApproachingEnemy;
+  Ptr<main::AppData> app = SearchCourse::apdat_;
+  const int32_t x = ofx + e[Slot::X];
+  const int32_t rise =
+      Graph::Bezier(0, 0, 0, -160, 0, -80, std::min(APPROACH_STEP * e[Slot::STEPS], ARC_END))[1];
+  const int32_t y = ofy + e[Slot::Y] + rise;
+  const int32_t model = e[Slot::MODEL];
+  if (e[Slot::MODEL_KIND] == Slot::MONSTER_MODEL) {
+    app->enemyModelList_[model]->Draw(g, x, y, 0, ENEMY_APPROACH_SEB, 0);
+  } else {
+    app->charList_[model]->Draw(g, static_cast<float>(x), static_cast<float>(y), BODY_APPROACH_SEB,
+                                0);
+  }
+  // The mark of its strike, once it has struck.
+  const int32_t mark = e[Slot::HIT_FRAME];
+  if (e[Slot::APPROACHING] == 0 && mark != 0) {
+    app->DrawEffect(g, static_cast<float>(x - 10), static_cast<float>(y + 10),
+                    ResEffect::RESEFFECT_SEB_HIT, mark, false);
+  }
+}
+
+void DrawOpenedChest(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  using Slot = course_effect::OpenedChest;
+  Ptr<main::AppData> app = SearchCourse::apdat_;
+  const int32_t x = ofx + e[Slot::X];
+  const int32_t y = ofy + e[Slot::Y];
+  const int32_t frame = e[Slot::FRAME];
+  // The item rises out of the chest once its lid is open.
+  if (frame != 0) {
+    const int32_t phase = e[Slot::PHASE];
+    const int32_t lift = GainRise(phase, e[Slot::TIMER], ITEM_RISE_CONTROL);
+    const int32_t item = e[Slot::ITEM];
+    if (item >= 0 && item < app->itemElementList_.Length()) {
+      app->itemElementList_[item]->Draw(g, static_cast<float>(x), static_cast<float>(y - lift));
+    }
+    if (phase >= PHASE_RISEN) {
+      DrawSparkle(g, x, y - lift - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y,
+                  e[Slot::COUNTER]);
+    }
+  }
+  app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
+                         ResGame::RESGAME_SEB_CASKET_LEFT, frame,
+                         SearchEvent::GetCasketType(e[Slot::CHEST]));
+}
+
+void DrawFoundEgg(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  using Slot = course_effect::FoundEgg;
+  const int32_t x = ofx + e[Slot::X];
+  const int32_t y = ofy + e[Slot::Y];
+  const int32_t phase = e[Slot::PHASE];
+  const int32_t lift = GainRise(phase, e[Slot::TIMER], EGG_RISE_CONTROL);
+  // The egg rises out of its nest, which stays on the ground.
+  Egg::DrawEgg(g, x, y, e[Slot::COLOUR], EGG_PLACE_SHEET, 0, lift);
+  if (phase >= PHASE_RISEN) DrawSparkle(g, x, y - 32, x + GET_LABEL_X, y - 36, e[Slot::COUNTER]);
+}
+
+void DrawHeal(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx, int32_t ofy) {
+  using Slot = course_effect::Heal;
+  Ptr<main::AppData> app = SearchCourse::apdat_;
+  const int32_t x = ofx + e[Slot::X];
+  const int32_t y = ofy + e[Slot::Y];
+  app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y), ResEffect::RESEFFECT_SEB_HEAL,
+                  e[Slot::FRAME], false);
+  app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 30),
+                         ResGame::RESGAME_SEB_SKILL_FONT, 2);
+}
+
+}  // namespace
+
 void SearchCourse::DrawEffectRecord(Ptr<Graphics> g, const Array<int32_t>& e, int32_t ofx,
                                     int32_t ofy) {
-  Ptr<main::AppData> app = apdat_;
-  switch (e[0]) {
-    case EFF_TYPE_GET_CASKET: {
-      // {0, x, lift, phase, counter, delay, chest type}
-      const int32_t x = ofx + e[1];
-      const int32_t y = ofy + e[2];
-      // The sheet holds each kind of chest on a layer of its own: the found one is lifted alone.
-      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             ResGame::RESGAME_SEB_CASKET_LEFT, 0,
-                             std::max(SearchEvent::GetCasketType(e[6]), 0));
-      if (e[3] == 1) {
-        DrawSparkle(g, x, y - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[4]);
-      }
+  switch (e[course_effect::KIND]) {
+    case EFF_TYPE_GET_CASKET:
+      DrawFoundChest(g, e, ofx, ofy);
       break;
-    }
-    case EFF_TYPE_APPER_ENEMY: {
-      // {1, x, y, model type, model id, waiting, approach, mark frame}
-      const int32_t x = ofx + e[1];
-      const int32_t rise =
-          Graph::Bezier(0, 0, 0, -160, 0, -80, std::min(APPROACH_STEP * e[6], ARC_END))[1];
-      const int32_t y = ofy + e[2] + rise;
-      if (e[3] == 0) {
-        app->enemyModelList_[e[4]]->Draw(g, x, y, 0, ENEMY_APPROACH_SEB, 0);
-      } else {
-        app->charList_[e[4]]->Draw(g, static_cast<float>(x), static_cast<float>(y),
-                                   BODY_APPROACH_SEB, 0);
-      }
-      if (e[5] == 0 && e[7] != 0) {
-        app->DrawEffect(g, static_cast<float>(x - 10), static_cast<float>(y + 10),
-                        ResEffect::RESEFFECT_SEB_HIT, e[7], false);
-      }
+    case EFF_TYPE_APPER_ENEMY:
+      DrawApproachingEnemy(g, e, ofx, ofy);
       break;
-    }
-    case EFF_TYPE_OPEN_CASKET: {
-      // {2, chest type, x, y, item element, phase, counter, chest frame, timer}
-      const int32_t x = ofx + e[2];
-      const int32_t y = ofy + e[3];
-      if (e[7] != 0) {
-        const int32_t lift = e[5] == 2 ? Lib::Bezier(0, 30, 15, e[8]) : e[5] >= 3 ? 15 : 0;
-        if (e[4] >= 0 && e[4] < app->itemElementList_.Length()) {
-          app->itemElementList_[e[4]]->Draw(g, static_cast<float>(x), static_cast<float>(y - lift));
-        }
-        if (e[5] >= 3) {
-          DrawSparkle(g, x, y - lift - SPARKLE_RISE, x + GET_LABEL_X, y + GET_LABEL_Y, e[6]);
-        }
-      }
-      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                             ResGame::RESGAME_SEB_CASKET_LEFT, e[7],
-                             SearchEvent::GetCasketType(e[1]));
+    case EFF_TYPE_OPEN_CASKET:
+      DrawOpenedChest(g, e, ofx, ofy);
       break;
-    }
     case EFF_TYPE_FLAG:
-      app->resGame_->DrawSeb(g, static_cast<float>(ofx + e[1]), static_cast<float>(ofy + e[2]),
-                             ResGame::RESGAME_SEB_GOAL_FLAG);
+      apdat_->resGame_->DrawSeb(g, static_cast<float>(ofx + e[course_effect::Flag::X]),
+                                static_cast<float>(ofy + e[course_effect::Flag::Y]),
+                                ResGame::RESGAME_SEB_GOAL_FLAG);
       break;
     case EFF_TYPE_NORMAL:
-      app->DrawEffect(g, static_cast<float>(ofx + e[2]), static_cast<float>(ofy + e[3]), e[1],
-                      e[4]);
+      apdat_->DrawEffect(g, static_cast<float>(ofx + e[course_effect::PlainEffect::X]),
+                         static_cast<float>(ofy + e[course_effect::PlainEffect::Y]),
+                         e[course_effect::PlainEffect::SHEET],
+                         e[course_effect::PlainEffect::FRAME]);
       break;
-    case EFF_TYPE_GET_EGG: {
-      // {6, phase, counter, timer, colour, x, y}
-      const int32_t x = ofx + e[5];
-      const int32_t y = ofy + e[6];
-      const int32_t lift = e[1] == 2   ? Lib::Bezier(0, 20, 15, e[3])
-                           : e[1] >= 3 ? Lib::Bezier(0, 20, 15, 4096)
-                                       : 0;
-      // The egg rises out of its nest, which stays on the ground.
-      Egg::DrawEgg(g, x, y, e[4], EGG_PLACE_SHEET, 0, lift);
-      if (e[1] >= 3) DrawSparkle(g, x, y - 32, x + GET_LABEL_X, y - 36, e[2]);
+    case EFF_TYPE_GET_EGG:
+      DrawFoundEgg(g, e, ofx, ofy);
       break;
-    }
-    case EFF_TYPE_HEAL: {
-      const int32_t x = ofx + e[1];
-      const int32_t y = ofy + e[2];
-      app->DrawEffect(g, static_cast<float>(x), static_cast<float>(y),
-                      ResEffect::RESEFFECT_SEB_HEAL, e[3], false);
-      app->resGame_->DrawSeb(g, static_cast<float>(x), static_cast<float>(y - 30),
-                             ResGame::RESGAME_SEB_SKILL_FONT, 2);
+    case EFF_TYPE_HEAL:
+      DrawHeal(g, e, ofx, ofy);
       break;
-    }
     default:
       // The planted flag shows in the walker's motion.
       break;

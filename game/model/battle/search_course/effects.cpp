@@ -8,6 +8,7 @@
 #include "game/model/actors/crew.h"
 #include "game/model/actors/sheet_frame.h"
 #include "game/model/battle/search_course.h"
+#include "game/model/battle/search_course/effect_slots.h"
 #include "game/state/app_data.h"
 #include "library/core/java/util/vector.h"
 #include "library/util/graph.h"
@@ -19,6 +20,18 @@ using main::ResourceIds;
 using selka::tessel::graph::Graph;
 
 namespace {
+
+using course_effect::Flag;
+using course_effect::FoundChest;
+using course_effect::FoundEgg;
+using course_effect::Heal;
+using course_effect::KIND;
+using course_effect::OpenedChest;
+using course_effect::PHASE_FIRST_PAUSE;
+using course_effect::PHASE_RISEN;
+using course_effect::PHASE_RISING;
+using course_effect::PHASE_SECOND_PAUSE;
+using course_effect::PlainEffect;
 
 // The chest found lifts this high over this many ticks, after a delay.
 constexpr int32_t LIFT_DELAY = 9;
@@ -79,21 +92,21 @@ void SearchCourse::AddEffectHeal(int32_t x, int32_t y) {
 
 Array<int32_t> SearchCourse::GetFirstEffect(int32_t type) {
   for (int32_t i = 0; i < effect_->Size(); ++i) {
-    if (effect_->ElementAt(i)[0] == type) return effect_->ElementAt(i);
+    if (effect_->ElementAt(i)[KIND] == type) return effect_->ElementAt(i);
   }
   return Array<int32_t>();
 }
 
 void SearchCourse::RemoveEffect(int32_t type) {
   for (int32_t i = effect_->Size() - 1; i >= 0; --i) {
-    if (effect_->ElementAt(i)[0] == type) effect_->RemoveElementAt(i);
+    if (effect_->ElementAt(i)[KIND] == type) effect_->RemoveElementAt(i);
   }
 }
 
 int32_t SearchCourse::CheckEffectNum(int32_t type) {
   int32_t count = 0;
   for (int32_t i = 0; i < effect_->Size(); ++i) {
-    if (effect_->ElementAt(i)[0] == type) ++count;
+    if (effect_->ElementAt(i)[KIND] == type) ++count;
   }
   return count;
 }
@@ -110,7 +123,7 @@ void SearchCourse::UpdataEffect() {
   for (int32_t i = effect_->Size() - 1; i >= 0; --i) {
     const Array<int32_t> e = effect_->ElementAt(i);
     bool done = false;
-    switch (e[0]) {
+    switch (e[KIND]) {
       case EFF_TYPE_GET_CASKET:
         done = UpdateGetCasket(e);
         break;
@@ -121,15 +134,15 @@ void SearchCourse::UpdataEffect() {
         done = UpdateClearFlag(e);
         break;
       case EFF_TYPE_NORMAL:
-        e[4] = NextEffectFrame(e[4], e[1]);
-        done = e[4] == 0;
+        e[PlainEffect::FRAME] = NextEffectFrame(e[PlainEffect::FRAME], e[PlainEffect::SHEET]);
+        done = e[PlainEffect::FRAME] == 0;
         break;
       case EFF_TYPE_GET_EGG:
         done = UpdateGetEgg(e);
         break;
       case EFF_TYPE_HEAL:
-        e[3] = NextEffectFrame(e[3], ResEffect::RESEFFECT_SEB_HEAL);
-        done = e[3] == 0;
+        e[Heal::FRAME] = NextEffectFrame(e[Heal::FRAME], ResEffect::RESEFFECT_SEB_HEAL);
+        done = e[Heal::FRAME] == 0;
         break;
       default:
         // The approaching enemy is moved by its battle command; the flag stands to the end.
@@ -138,72 +151,41 @@ void SearchCourse::UpdataEffect() {
     if (!done) continue;
     effect_->RemoveElementAt(i);
     // The planted flag stays standing where it was planted.
-    if (e[0] == EFF_TYPE_CLEAR_FLAG) AddEffectFlag(e[1] + FLAG_OFFSET_X, e[2]);
+    if (e[KIND] == EFF_TYPE_CLEAR_FLAG) AddEffectFlag(e[Flag::X] + FLAG_OFFSET_X, e[Flag::Y]);
   }
 }
 
-// {0, x, lift, phase, counter, delay, chest type}
 bool SearchCourse::UpdateGetCasket(const Array<int32_t>& e) {
-  if (++e[5] <= LIFT_DELAY) {
+  if (++e[FoundChest::DELAY] <= LIFT_DELAY) {
     SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 0);
     return false;
   }
-  if (e[3] == 0) {
-    if (++e[4] == 1) SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-    if (e[4] < LIFT_TICKS) {
-      e[2] = Graph::Easing(0, LIFT_HEIGHT, LIFT_TICKS, e[4], 0);
+  if (e[FoundChest::PHASE] == FoundChest::PHASE_LIFTING) {
+    const int32_t tick = ++e[FoundChest::COUNTER];
+    if (tick == 1) SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
+    if (tick < LIFT_TICKS) {
+      e[FoundChest::LIFT] = Graph::Easing(0, LIFT_HEIGHT, LIFT_TICKS, tick, 0);
     } else {
       apdat_->PlaySe(ResourceIds::RESSND_SE_KIRAN);
-      e[3] = 1;
-      e[4] = 0;
+      e[FoundChest::PHASE] = FoundChest::PHASE_SPARKLING;
+      e[FoundChest::COUNTER] = 0;
     }
     return false;
   }
-  if (!SparkleEnded(++e[4])) return false;
+  if (!SparkleEnded(++e[FoundChest::COUNTER])) return false;
   SetWalkerMotion(-1, 0);
   return true;
 }
 
-// {2, chest type, x, y, item element, phase, counter, chest frame, timer}
 bool SearchCourse::UpdateOpenCasket(const Array<int32_t>& e) {
-  switch (e[5]) {
-    case 0:
-      if (++e[8] == PAUSE_TICKS) {
-        SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 0);
-        e[8] = 0;
-        e[5] = 1;
-      }
-      return false;
-    case 1:
-      if (++e[8] == PAUSE_TICKS) {
-        SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-        e[7] = 1;
-        e[8] = 0;
-        e[5] = 2;
-      }
-      return false;
-    case 2:
-      SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-      e[8] += RISE_STEP;
-      if (e[8] > RISE_END) {
-        e[8] = RISE_END;
-        e[5] = 3;
-        apdat_->PlaySe(ResourceIds::RESSND_SE_KIRAN);
-      }
-      return false;
-    default:
-      SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-      if (!SparkleEnded(++e[6])) return false;
-      SetWalkerMotion(-1, 0);
-      return true;
-  }
+  return RiseGain(e, OpenedChest::PHASE, OpenedChest::TIMER, OpenedChest::COUNTER,
+                  OpenedChest::FRAME);
 }
 
-// {3, x, y, phase}
 bool SearchCourse::UpdateClearFlag(const Array<int32_t>& e) {
-  if (e[3] == 0) {
+  if (e[Flag::PHASE] == 0) {
     SetWalkerMotion(Crew::MOTION_FLAG_ON, 0);
-    e[3] = 1;
+    e[Flag::PHASE] = 1;
     return false;
   }
   playerOverwriteMotion_ = Crew::MOTION_FLAG_ON;
@@ -212,35 +194,42 @@ bool SearchCourse::UpdateClearFlag(const Array<int32_t>& e) {
   return true;
 }
 
-// {6, phase, counter, timer, colour, x, y}
 bool SearchCourse::UpdateGetEgg(const Array<int32_t>& e) {
-  switch (e[1]) {
-    case 0:
-      if (++e[3] == PAUSE_TICKS) {
+  return RiseGain(e, FoundEgg::PHASE, FoundEgg::TIMER, FoundEgg::COUNTER, -1);
+}
+
+bool SearchCourse::RiseGain(const Array<int32_t>& e, int32_t phaseSlot, int32_t timerSlot,
+                            int32_t counterSlot, int32_t lidSlot) {
+  int32_t& timer = e[timerSlot];
+  int32_t& phase = e[phaseSlot];
+  switch (phase) {
+    case PHASE_FIRST_PAUSE:
+      if (++timer == PAUSE_TICKS) {
         SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 0);
-        e[3] = 0;
-        e[1] = 1;
+        timer = 0;
+        phase = PHASE_SECOND_PAUSE;
       }
       return false;
-    case 1:
-      if (++e[3] == PAUSE_TICKS) {
+    case PHASE_SECOND_PAUSE:
+      if (++timer == PAUSE_TICKS) {
         SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-        e[3] = 0;
-        e[1] = 2;
+        if (lidSlot >= 0) e[lidSlot] = 1;
+        timer = 0;
+        phase = PHASE_RISING;
       }
       return false;
-    case 2:
+    case PHASE_RISING:
       SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-      e[3] += RISE_STEP;
-      if (e[3] > RISE_END) {
-        e[3] = RISE_END;
-        e[1] = 3;
+      timer += RISE_STEP;
+      if (timer > RISE_END) {
+        timer = RISE_END;
+        phase = PHASE_RISEN;
         apdat_->PlaySe(ResourceIds::RESSND_SE_KIRAN);
       }
       return false;
     default:
       SetWalkerMotion(Crew::MOTION_CASKET_OPEN, 1);
-      if (!SparkleEnded(++e[2])) return false;
+      if (!SparkleEnded(++e[counterSlot])) return false;
       SetWalkerMotion(-1, 0);
       return true;
   }
