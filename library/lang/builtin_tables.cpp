@@ -179,6 +179,7 @@ constexpr Pair kTranslate[] = {
     {u"<0>最新号<br>が発行されました", u"The latest issue of <0><br>is out"},
     {u"はい", u"Yes"},
     {u"いいえ", u"No"},
+    {u"キャンセル", u"Cancel"},
     {u"ｼｽﾃﾑ", u"System"},
     {u"セーブ", u"Save"},
     {u"設定変更", u"Settings"},

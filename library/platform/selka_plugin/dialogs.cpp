@@ -26,6 +26,10 @@ using tessel::util::Log;
 namespace {
 
 constexpr int32_t BUTTON_CANCEL = 2;
+// The dialog types that ask a question (ui::Dialog's), whose buttons are "Yes" and "No", and the
+// one with "Cancel" beside them.
+constexpr int32_t DIALOG_YESNO = 3;
+constexpr int32_t DIALOG_YESNOCANCEL = 4;
 
 // Time spent in the platform's interface is not made up by extra updates afterwards.
 void ResetCatchUp() {
@@ -67,6 +71,18 @@ String Joined(const Array<String>& items) {
   return out;
 }
 
+// The labels of the buttons of a dialog of `type`, in the game's language: a dialog that names
+// none showed the host's own, in English whatever the game's language, so that the Japanese game
+// asked whether to quit with "Yes" and "No". A message's one "OK" reads alike in both.
+String ButtonsInTheGamesLanguage(int32_t type) {
+  const String yesNo =
+      Language::TranslateText(u"はい", false) + u"," + Language::TranslateText(u"いいえ", false);
+  if (type == DIALOG_YESNO) return yesNo;
+  if (type == DIALOG_YESNOCANCEL)
+    return yesNo + u"," + Language::TranslateText(u"キャンセル", false);
+  return nullptr;
+}
+
 }  // namespace
 
 // A dialog that gives no usable answer counts as cancelled, whatever showed it.
@@ -75,11 +91,13 @@ int32_t SelkaPlugin::ShowDialog(int32_t type, const String& title, const String&
   return OnUiThread([&] {
     ResetCatchUp();
     if (Cfg::GUI_DIALOG) return -1;
+    const String labels =
+        buttons.IsNull() || buttons.IsEmpty() ? ButtonsInTheGamesLanguage(type) : buttons;
     if (IsPhonePlatform()) {
       return FromJava<int32_t>(
-          Utility->Call("showDialog", {type, ToJava(title), ToJava(msg), ToJava(buttons)}));
+          Utility->Call("showDialog", {type, ToJava(title), ToJava(msg), ToJava(labels)}));
     }
-    Array<String> answer = DesktopDialog::ShowTesselDialog({u"dialog", type, title, msg, buttons});
+    Array<String> answer = DesktopDialog::ShowTesselDialog({u"dialog", type, title, msg, labels});
     if (answer.IsNull()) answer = DesktopDialog::ShowTesselDialog({u"dialog", type, title, msg});
     return ButtonOf(answer).value_or(BUTTON_CANCEL);
   });

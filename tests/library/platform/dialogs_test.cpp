@@ -2,6 +2,7 @@
 #include "library/platform/java_handle.h"
 #include "library/platform/native_dialog.h"
 #include "tests/library/platform/platform_fixture.h"
+#include "tests/support/in_language.h"
 
 namespace platform_test {
 namespace {
@@ -15,7 +16,9 @@ using selka::tessel::panel::TextBox;
 constexpr int32_t BUTTON_OK = 1;
 constexpr int32_t BUTTON_CANCEL = 2;
 constexpr int32_t BUTTON_YES = 4;
+constexpr int32_t DIALOG_INFO = 0;
 constexpr int32_t DIALOG_YESNO = 3;
+constexpr int32_t DIALOG_YESNOCANCEL = 4;
 
 using DialogsTest = PlatformTest;
 
@@ -27,6 +30,33 @@ TEST_F(DialogsTest, PhoneDialogAnswersThePressedButtonAndShowsTheGameLabels) {
   EXPECT_EQ(shown[0].title, "Sail");
   EXPECT_EQ(shown[0].message, "Leave port?");
   EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"Go", "Stay"}));
+}
+
+// A dialog that names no buttons shows those of its type in the game's language: the phone's
+// stand-in labelled them in English, so the Japanese game asked whether to quit with "Yes" and
+// "No".
+TEST_F(DialogsTest, ADialogWithoutLabelsNamesItsButtonsInTheGamesLanguage) {
+  const struct {
+    int32_t language;
+    int32_t type;
+    std::vector<std::string> buttons;
+  } cases[] = {
+      {0, DIALOG_YESNO, {"はい", "いいえ"}},
+      {1, DIALOG_YESNO, {"Yes", "No"}},
+      {0, DIALOG_YESNOCANCEL, {"はい", "いいえ", "キャンセル"}},
+      {1, DIALOG_YESNOCANCEL, {"Yes", "No", "Cancel"}},
+      {0, DIALOG_INFO, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.buttons.empty() ? std::string("a message") : c.buttons[0]);
+    const test_support::InLanguage language(c.language);
+    Script::Reset();
+    Script::Push(Answer{BUTTON_YES, std::nullopt});
+    SelkaPlugin::ShowDialog(c.type, u"確認", u"ゲームを終了します", nullptr);
+    const auto shown = Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].buttons, c.buttons);
+  }
 }
 
 TEST_F(DialogsTest, ConfiguredOwnDialogsAnswerMinusOneWithoutShowingAnything) {
