@@ -1794,9 +1794,9 @@ TEST_F(Campaign, AFreeBattleFromTheEndOfTheAmberAtolls) {
 
 // The same free battle by keys alone: the held arrows bring the world map's cursor onto the free
 // battles' ship, and Return, Down and the soft keys lead through its entrance, the battle, the
-// bonus, the bounty and the voyage home, in a tall and in a wide window.
+// bonus, the bounty and the voyage home, in the smallest window, a tall one and a wide one.
 TEST_F(Campaign, AFreeBattleIsFoughtByKeysAlone) {
-  for (const char* size : {"480x640", "800x480"}) {
+  for (const char* size : {"240x280", "480x640", "800x480"}) {
     SCOPED_TRACE(size);
     const test_support::InWindow window(size);
     EXPECT_TRUE(PlayLand("free_battle_by_keys", "amber_end", AddLastLandValues, false));
