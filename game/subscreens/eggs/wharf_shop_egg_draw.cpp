@@ -163,8 +163,10 @@ void DrawSlotMonster(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Monster> m, int32_t
   m->Draw(g, F(x + 20), F(y + 48), F(height), ResEnemy::RESENEMY_SEB_WALK_DOWN, frame);
   if (aboard) {
     Fill(g, x, y + 36, 40, focus ? 12 : 16, Rgb(200, 200, 200));
-    g->DrawString(SubForm::LT(u"船内"), F(x + 20), F(y + 38), Graphics::ANCHOR_CENTER,
-                  AppData::COLOR_FONT_BLACK);
+    // The slot's clip ends 12 rows below the band's top: the English "Ship" at the list's size
+    // lost its foot and its descender there and read "Shin", so it is set smaller and higher.
+    g->DrawString(form->LF(u"8,,-1"), SubForm::LT(u"船内"), F(x + 20), F(y + 38),
+                  Graphics::ANCHOR_CENTER, AppData::COLOR_FONT_BLACK);
   }
 }
 

@@ -661,8 +661,16 @@ TEST_F(EggScenario, ACarelessPlayerOnTheFarmRaisesNothing) {
 }
 
 // A farm monster goes aboard the ship, comes back to the farm and is parted with for its price.
+// Its slot says so on a grey band, whose "Ship" stands whole inside the chosen slot's clip: at
+// the list's size its foot and descender were cut off at the clip, and it read "Shin".
 TEST_F(EggScenario, AFarmMonsterGoesAboardComesBackAndIsPartedWith) {
-  const scenario::Result result = Play("monsters");
+  const auto ink = [](int r, int, int) { return r < 120; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"aboard.png", "the label on the band", 20, 137, 50, 145, ink, 20, 200},
+      {"aboard.png", "the label's foot at the clip", 20, 145, 50, 147, ink, 0, 0},
+  };
+  const scenario::Result result = test_support::PlayFromField(
+      MT_SCENARIO_DIR, "monsters", "marrowtide-eggs", AddEggValues, false, shots);
   EXPECT_TRUE(result.passed) << result.Report();
 }
 
