@@ -46,6 +46,8 @@ constexpr int32_t CLIP_W = 223;
 constexpr int32_t CLIP_H = 162;
 // The tip of the finger right of the chosen row; its cuff reaches six pixels past the clip.
 constexpr int32_t FINGER_TIP_X = 219;
+// How far a course's NEW badge bobs above the row's top, where it stands on the row above.
+constexpr int32_t BADGE_REACH = 5;
 // The quest board's strip of the week's bonus, under its list window.
 constexpr int32_t STRIP_Y = 182;
 constexpr int32_t STRIP_H = 37;
@@ -112,7 +114,16 @@ void DrawWharfDestSelectListWindow(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<Wharf
       if (i >= n) break;
       const int32_t y = CLIP_Y + ROW_H * i - FloatToInt(form->camY_);
       Ptr<Object> entry = vec->ElementAt(i);
-      DrawWharfListSelectBox(form, g, 6, y, block->type_, block->shopType_, entry);
+      // A row that starts inside the list is drawn in a clip that reaches as far above it as its
+      // badge does: the list's top edge cut the first row's badge in half as it bobbed up.
+      const bool whole = y >= CLIP_Y;
+      if (whole) g->PushClip(CLIP_X, CLIP_Y - BADGE_REACH, CLIP_W, CLIP_H + BADGE_REACH);
+      {
+        ScopeGuard rowClip([&] {
+          if (whole) g->PopClip();
+        });
+        DrawWharfListSelectBox(form, g, 6, y, block->type_, block->shopType_, entry);
+      }
       if (front) form->AddTouchSlipClick(g, 63, y, 154, 55, GameView::VALUE_SELECT | i, false);
       if (board && Is<data::CourseData>(entry) && Cast<data::CourseData>(entry)->IsNightmare()) {
         selka::tessel::ui::TextLayout::Draw(g, SubForm::LT(u"とても危険な状態です"), 67, y + 35,

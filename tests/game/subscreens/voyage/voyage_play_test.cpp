@@ -486,16 +486,19 @@ TEST_F(VoyagePlay, AQuestFromTheBoardIsFoughtInTheBattleViewToItsClearInJapanese
 // In a window tall enough for it, the quest board shows the week's bonus in its strip under the
 // courses' list, whose Left and Right keys page it; the board drew its own rows without it.
 // The first course's "NEW" badge stands whole inside the list: left of its letters lies only its
-// own red, where the list's edge had cut its "N" in half.
+// own red, where the list's edge had cut its "N" in half; as it bobs up, its top stands over the
+// list's top edge, which cut it off.
 TEST_F(VoyagePlay, TheQuestBoardShowsTheWeeksBonusUnderItsCourses) {
   const test_support::InWindow inWindow("480x640");
   const auto strip = [](int r, int g, int b) { return r < 40 && g < 50 && b > 80; };
   const auto letter = [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; };
+  const auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
   const scenario::Result result =
       Play({"quest_from_board"},
            {{"board.png", "the week's bonus", 40, 480, 440, 540, strip, 15000, 24000},
             {"board.png", "letters left of the badge's N", 18, 136, 30, 160, letter, 0, 0},
-            {"board.png", "the badge's three letters", 28, 136, 68, 160, letter, 200, 260}},
+            {"board.png", "the badge's three letters", 28, 136, 68, 160, letter, 200, 260},
+            {"board_bob_1.png", "the top of the risen badge", 26, 130, 62, 140, red, 60, 200}},
            480, 640);
   EXPECT_TRUE(result.passed) << result.Report();
 }
