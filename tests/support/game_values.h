@@ -37,7 +37,7 @@ namespace scenario {
 // cell of the map the field shows (the port's, the land's, the deck or a storey) by its column and
 // row ("cell 2 3"), or the cell under the field's cursor ("cell cursor"), and the value "cursor",
 // that cell's column and row ("2 3"); and the target "land", a land of the king's hall's world map
-// by its name as the game shows it ("land The Foghorn Straits").
+// by its name as the game shows it ("land Foghorn Straits").
 void AddGameValues(Driver& driver);
 
 // The cell of the world map that "chip" names ("area N", "city N", "city NAME", "pirate", "net",

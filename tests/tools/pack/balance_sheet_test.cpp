@@ -43,8 +43,7 @@ TEST(BalanceSheetTest, TheSheetFollowsTheRows) {
   set("equip", "cutlass", "shopLv", "99");
   set("equip", "cutlass", "shopPrice", "98765");
   const std::string sheet = pack::BalanceSheet(tables);
-  EXPECT_NE(sheet.find("| 77 | Hillside path | The Murmur Isles | 1 | 9 stamina |"),
-            std::string::npos)
+  EXPECT_NE(sheet.find("| 77 | Hillside path | Murmur Isles | 1 | 9 stamina |"), std::string::npos)
       << sheet;
   EXPECT_NE(sheet.find("| 123–456 |\n"), std::string::npos);
   EXPECT_NE(sheet.find("| 99 | 1 | 98765 |"), std::string::npos);
