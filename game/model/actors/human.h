@@ -308,8 +308,6 @@ class alignas(64) Human final : public WalkingFigure {
   void ClearVisitQueue();
   // Gives up the place in line and returns to the choice of work.
   void ReturnVisitQueue();
-  // One call of the visit command `scr`: 0 waits, 1 runs the queue again, 2 is done.
-  int32_t VisitAction(const Array<int32_t>& scr);
   bool VisitInChipAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
   bool VisitMotion(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr, int32_t lineID,
                    int32_t workID, int32_t frameID);
@@ -615,7 +613,21 @@ class alignas(64) Human final : public WalkingFigure {
 
   ScriptStep RunVisitQueue(const Array<int32_t>& command);
   ScriptStep RunVisitQueueWait(const Array<int32_t>& command);
+  // The visit command, a step a call: it pays for the visit, walks in, arrives, acts, gains the
+  // knowledge the facility teaches and walks out.
   ScriptStep RunVisitAction(const Array<int32_t>& command);
+  struct VisitPlace;
+  ScriptStep VisitPayCost(const VisitPlace& at, const Array<int32_t>& scr);
+  ScriptStep VisitAct(const VisitPlace& at, const Array<int32_t>& scr);
+  ScriptStep VisitGainKnowledge(const VisitPlace& at, const Array<int32_t>& scr);
+  ScriptStep VisitLeave(const VisitPlace& at, const Array<int32_t>& scr);
+  // What the visit at `at` teaches, from the facility's knowledge record `know`.
+  int32_t KnowledgeGain(const VisitPlace& at, const Array<int32_t>& know);
+  // The centre of the arrival cell of the facility at `parent` nearest the walker, where a visit
+  // walks out to; the visited cell's without any.
+  map::GridPoint VisitExit(Ptr<map::ShipInChip> parent);
+  // Queues the moves along `path` at the head of the queue, to run in the path's order.
+  void WalkAlong(Ref<java::util::Vector<Array<int32_t>>> path);
   ScriptStep RunRestHouse(const Array<int32_t>& command);
   ScriptStep RunBuild(const Array<int32_t>& command);
   ScriptStep RunSearchHouse(const Array<int32_t>& command);

@@ -66,15 +66,4 @@ ScriptStep Human::RunVisitQueueWait(const Array<int32_t>& /*command*/) {
   return ScriptStep::WAIT;
 }
 
-ScriptStep Human::RunVisitAction(const Array<int32_t>& command) {
-  switch (VisitAction(command)) {
-    case 1:
-      return ScriptStep::CONTINUE;
-    case 2:
-      return ScriptStep::REMOVE;
-    default:
-      return ScriptStep::WAIT;
-  }
-}
-
 }  // namespace marrowtide::game

@@ -144,7 +144,49 @@ void Human::ClearVisitQueue() {
 
 // ---- the visit command ----
 
-int32_t Human::VisitAction(const Array<int32_t>& command) {
+// The facility a visit is at: the cell the walker visits, its model and facility, the facility's
+// parent cell, where that is drawn, and the point at the facility that the walker goes to.
+struct Human::VisitPlace {
+  Ptr<map::ShipInChip> chip;
+  Ptr<ShipInChipModel> model;
+  Ptr<map::ShipInBuild> building;
+  Ptr<map::ShipInChip> parent;
+  int32_t ox = 0;
+  int32_t oy = 0;
+  // Whether the model names the walker's place at the facility; without, the walker goes to
+  // DEFAULT_VISIT_X, DEFAULT_VISIT_Y off the parent cell.
+  bool hasPoint = false;
+  int32_t gx = 0;
+  int32_t gy = 0;
+};
+
+namespace {
+
+// Where a walker stands at a facility whose model names no place for it, off its parent cell.
+constexpr int32_t DEFAULT_VISIT_X = 30;
+constexpr int32_t DEFAULT_VISIT_Y = 15;
+// How long the balloon of a visit that cannot be paid shows, in ticks.
+constexpr int32_t NO_PAY_BALLOON_TICKS = 20;
+// The knowledge a visit teaches: the ticks before it is taught, the ticks over which it is
+// handed on, the divisors of the facility's training and the person's wisdom that add to it,
+// and the rises (in hundredths) of a facility that suits the job and of every visit.
+constexpr int32_t KNOW_DELAY_TICKS = 30;
+constexpr int32_t KNOW_TEACH_TICKS = 20;
+constexpr int32_t KNOW_TRAINING_DIVISOR = 10;
+constexpr int32_t KNOW_WISDOM_DIVISOR = 10;
+constexpr int32_t KNOW_GOOD_CHIP_PERCENT = 150;
+constexpr int32_t KNOW_VISIT_PERCENT = 120;
+// The facility's knowledge record: its kind, the model's amount and what the neighbours add.
+constexpr int32_t KNOW_KIND = 0;
+constexpr int32_t KNOW_AMOUNT = 1;
+constexpr int32_t KNOW_FROM_NEIGHBOURS = 2;
+// What the step of gaining knowledge is at, in VISIT_IN_CHIP_STEP.
+constexpr int32_t KNOW_WAITING = 0;
+constexpr int32_t KNOW_TEACHING = 1;
+
+}  // namespace
+
+ScriptStep Human::RunVisitAction(const Array<int32_t>& command) {
   Array<int32_t> scr = command;
   if (scr.Length() < VISIT_VALUE_END) {
     // An old, shorter record: its head is replaced by a full copy, old values first.
@@ -153,168 +195,192 @@ int32_t Human::VisitAction(const Array<int32_t>& command) {
     if (script_->Size() > 0) script_->SetElementAt(full, 0);
     scr = full;
   }
-  Ptr<map::ShipInChip> chip = GetVisitChip();
-  if (chip == nullptr) {
-    ClearVisitQueue();
-    return 2;
+  VisitPlace at;
+  at.chip = GetVisitChip();
+  if (at.chip != nullptr) {
+    at.model = at.chip->GetModel();
+    at.building = at.chip->building_;
   }
-  Ptr<ShipInChipModel> model = chip->GetModel();
-  Ptr<map::ShipInBuild> building = chip->building_;
-  if (model == nullptr || building == nullptr) {
+  if (at.model == nullptr || at.building == nullptr) {
     ClearVisitQueue();
-    return 2;
+    return ScriptStep::REMOVE;
   }
-  Ptr<map::ShipInChip> parent = building->parentChip_.Get();
-  if (parent == nullptr) parent = chip;
-  const int32_t ox = parent->GetDrawX();
-  const int32_t oy = parent->GetDrawY();
-  const bool hasPoint = HasPoint(model->visitPoint_, visitBuildIndex_, 3);
-  const int32_t gx =
-      ox + (hasPoint ? model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_X] : 30);
-  const int32_t gy =
-      oy + (hasPoint ? model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_Y] : 15);
-  Ptr<Player> player = apdat_->player_;
-
-  // Puts the points of a walk at the head of the queue, so that they run in order.
-  auto walkAlong = [this](Ref<java::util::Vector<Array<int32_t>>> path) {
-    for (int32_t i = path->Size() - 1; i >= 0; --i) {
-      const Array<int32_t> p = path->ElementAt(i);
-      InsertCommandMove(p[0], p[1]);
-    }
-  };
-
+  at.parent = at.building->parentChip_.Get();
+  if (at.parent == nullptr) at.parent = at.chip;
+  at.ox = at.parent->GetDrawX();
+  at.oy = at.parent->GetDrawY();
+  at.hasPoint = HasPoint(at.model->visitPoint_, visitBuildIndex_, 3);
+  at.gx = at.ox + (at.hasPoint ? at.model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_X]
+                               : DEFAULT_VISIT_X);
+  at.gy = at.oy + (at.hasPoint ? at.model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_Y]
+                               : DEFAULT_VISIT_Y);
   switch (scr[VISIT_STEP]) {
-    case VISIT_STEP_CHECK_COST: {
-      const int32_t cost = model->GetUseCost();
-      if (model->costType_ == ShipInChipModel::COST_TYPE_MONEY) {
-        if (player->GetMoney() >= cost) {
-          player->AddMoney(Player::MONEY_TYPE_OTHER, -static_cast<int64_t>(cost));
-          scr[VISIT_STEP] = VISIT_STEP_DECIDE_POS;
-          return 0;
-        }
-        SetFukidashi(BALLOON_NO_MONEY, 20);
-      } else if (model->costType_ == ShipInChipModel::COST_TYPE_RESOURCES) {
-        if (player->GetResearchPoint(0) >= cost) {
-          player->AddResearchPoint(0, 0, -cost);
-          scr[VISIT_STEP] = VISIT_STEP_DECIDE_POS;
-          return 0;
-        }
-        SetFukidashi(BALLOON_NO_RESOURCES, 20);
-      } else {
-        scr[VISIT_STEP] = VISIT_STEP_DECIDE_POS;
-        return 0;
-      }
-      ClearVisitQueue();
-      return 2;
-    }
+    case VISIT_STEP_CHECK_COST:
+      return VisitPayCost(at, scr);
     case VISIT_STEP_DECIDE_POS:
-      walkAlong(GetChipNode(gx, gy, model->nodePoint_, ox, oy));
+      WalkAlong(GetChipNode(at.gx, at.gy, at.model->nodePoint_, at.ox, at.oy));
       scr[VISIT_STEP] = VISIT_STEP_ARRIVE;
-      return 1;
+      return ScriptStep::CONTINUE;
     case VISIT_STEP_ARRIVE:
-      if (hasPoint) dir_ = model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_DIR];
+      if (at.hasPoint) dir_ = at.model->visitPoint_[visitBuildIndex_][ShipInChipModel::VISIT_DIR];
       frame_ = 0;
       scr[VISIT_FRAME] = 0;
       scr[VISIT_STEP] = VISIT_STEP_ACTION;
-      return 1;
-    case VISIT_STEP_ACTION: {
-      const bool done = VisitInChipAction(chip, scr);
-      frame_ = scr[VISIT_FRAME];
-      if (!done) return 0;
-      scr[VISIT_STEP] = VISIT_STEP_GET_KNOW;
-      scr[VISIT_IN_CHIP_STEP] = 0;
-      const Array<int32_t> know = building->GetKnowValue();
-      if (know.IsNull()) {
-        scr[VISIT_STEP] = VISIT_STEP_RETURN;
-        return 0;
-      }
-      int32_t v = know[1] + know[2] +
-                  building->GetParamValue(ShipInChipModel::PARAM_TYPE_TRAINING) / 10 +
-                  crew_->GetParam(AppData::PARAM_WISE) / 10;
-      if (Ptr<data::Skill> skill = crew_->GetSetSkill(SKILL_SHIP_IN_EXPUP)) {
-        v = v + v * skill->value_ / 100;
-      }
-      if (Is<Character>(Ptr<Crew>(crew_)) &&
-          Cast<Character>(Ptr<Crew>(crew_))->CheckGoodChip(chip)) {
-        v = v * 150 / 100;
-      }
-      if (player->CheckWeeklyBonus(WEEKLY_BONUS_KNOWLEDGE)) v = v * 2;
-      v = v * 120 / 100;
-      scr[VISIT_VALUE_1] = 0;
-      scr[VISIT_VALUE_2] = v;
-      scr[VISIT_VALUE_3] = know[0];
-      return 0;
-    }
+      return ScriptStep::CONTINUE;
+    case VISIT_STEP_ACTION:
+      return VisitAct(at, scr);
     case VISIT_STEP_GET_KNOW:
-      if (!model->IsHarvestChip()) {
-        VisitMotion(chip, scr, VISIT_LINE_ID, VISIT_WORK_ID, VISIT_FRAME);
-        frame_ = scr[VISIT_FRAME];
-      }
-      if (scr[VISIT_IN_CHIP_STEP] == 0) {
-        if (++scr[VISIT_VALUE_1] >= 30) {
-          scr[VISIT_IN_CHIP_STEP] = 1;
-          scr[VISIT_VALUE_1] = 0;
-        }
-        return 0;
-      }
-      if (scr[VISIT_IN_CHIP_STEP] != 1) return 0;
-      if (const int32_t t = scr[VISIT_VALUE_1]; t <= 20) {
-        const int32_t d = Graph::Easing(0, scr[VISIT_VALUE_2], 20, t, 0) -
-                          Graph::Easing(0, scr[VISIT_VALUE_2], 20, t - 1, 0);
-        if (d > 0) crew_->AddKnowExp(scr[VISIT_VALUE_3], d);
-        ++scr[VISIT_VALUE_1];
-        return 0;
-      }
-      SettleVisit(chip);
-      scr[VISIT_STEP] = VISIT_STEP_RETURN;
-      scr[VISIT_IN_CHIP_STEP] = 0;
-      return 1;
+      return VisitGainKnowledge(at, scr);
     case VISIT_STEP_RETURN:
-      if (model->IsHarvestChip() || scr[VISIT_IN_CHIP_STEP] != 0) {
-        int32_t cx = 0, cy = 0;
-        Ptr<map::MapBase> map = map_.Get();
-        Ref<java::util::Vector<map::ShipInChip>> arrive = parent->GetArriveChips();
-        if (arrive != nullptr && arrive->Size() > 0 && map != nullptr) {
-          int64_t best = std::numeric_limits<int64_t>::max();
-          for (int32_t i = 0; i < arrive->Size(); ++i) {
-            Ptr<map::ShipInChip> a = arrive->ElementAt(i);
-            const map::GridPoint c = map->GetCellCenter(a->GetAX(), a->GetAY());
-            const int64_t d =
-                Distance2(c.x, c.y, static_cast<int32_t>(x_), static_cast<int32_t>(y_));
-            if (d < best) {
-              best = d;
-              cx = c.x;
-              cy = c.y;
-            }
-          }
-        } else if (map != nullptr) {
-          const map::GridPoint c = map->GetCellCenter(visitChipAx_, visitChipAy_);
-          cx = c.x;
-          cy = c.y;
-        }
-        walkAlong(GetChipNode(cx, cy + humanMoveOffset_, model->nodePoint_, ox, oy));
-        scr[VISIT_STEP] = VISIT_STEP_END;
-        return 1;
-      }
-      // The motion script is run through to its end within this tick.
-      for (int32_t round = 0;; ++round) {
-        if (VisitMotion(chip, scr, VISIT_LINE_ID, VISIT_WORK_ID, VISIT_FRAME)) break;
-        if (round >= MOTION_ROUNDS_MAX) {
-          Lib::Log(String(u"visit motion never ends: model=") + String::FromInt(model->id_) +
-                   u" line=" + String::FromInt(scr[VISIT_LINE_ID]));
-          break;
-        }
-      }
-      frame_ = scr[VISIT_FRAME];
-      scr[VISIT_IN_CHIP_STEP] = 1;
-      visitMotionWeapon_ = nullptr;
-      return 1;
+      return VisitLeave(at, scr);
     case VISIT_STEP_END:
       ClearVisitQueue();
-      return 2;
+      return ScriptStep::REMOVE;
     default:
-      return 0;
+      return ScriptStep::WAIT;
   }
+}
+
+void Human::WalkAlong(Ref<java::util::Vector<Array<int32_t>>> path) {
+  // Each point goes in at the head of the queue, so the last goes in first.
+  for (int32_t i = path->Size() - 1; i >= 0; --i) {
+    const Array<int32_t> p = path->ElementAt(i);
+    InsertCommandMove(p[0], p[1]);
+  }
+}
+
+ScriptStep Human::VisitPayCost(const VisitPlace& at, const Array<int32_t>& scr) {
+  Ptr<Player> player = apdat_->player_;
+  const int32_t cost = at.model->GetUseCost();
+  bool paid = true;
+  if (at.model->costType_ == ShipInChipModel::COST_TYPE_MONEY) {
+    paid = player->GetMoney() >= cost;
+    if (paid) {
+      player->AddMoney(Player::MONEY_TYPE_OTHER, -static_cast<int64_t>(cost));
+    } else {
+      SetFukidashi(BALLOON_NO_MONEY, NO_PAY_BALLOON_TICKS);
+    }
+  } else if (at.model->costType_ == ShipInChipModel::COST_TYPE_RESOURCES) {
+    paid = player->GetResearchPoint(0) >= cost;
+    if (paid) {
+      player->AddResearchPoint(0, 0, -cost);
+    } else {
+      SetFukidashi(BALLOON_NO_RESOURCES, NO_PAY_BALLOON_TICKS);
+    }
+  }
+  if (!paid) {
+    ClearVisitQueue();
+    return ScriptStep::REMOVE;
+  }
+  scr[VISIT_STEP] = VISIT_STEP_DECIDE_POS;
+  return ScriptStep::WAIT;
+}
+
+ScriptStep Human::VisitAct(const VisitPlace& at, const Array<int32_t>& scr) {
+  const bool done = VisitInChipAction(at.chip, scr);
+  frame_ = scr[VISIT_FRAME];
+  if (!done) return ScriptStep::WAIT;
+  scr[VISIT_STEP] = VISIT_STEP_GET_KNOW;
+  scr[VISIT_IN_CHIP_STEP] = KNOW_WAITING;
+  const Array<int32_t> know = at.building->GetKnowValue();
+  if (know.IsNull()) {
+    scr[VISIT_STEP] = VISIT_STEP_RETURN;
+    return ScriptStep::WAIT;
+  }
+  scr[VISIT_VALUE_1] = 0;
+  scr[VISIT_VALUE_2] = KnowledgeGain(at, know);
+  scr[VISIT_VALUE_3] = know[KNOW_KIND];
+  return ScriptStep::WAIT;
+}
+
+int32_t Human::KnowledgeGain(const VisitPlace& at, const Array<int32_t>& know) {
+  int32_t v =
+      know[KNOW_AMOUNT] + know[KNOW_FROM_NEIGHBOURS] +
+      at.building->GetParamValue(ShipInChipModel::PARAM_TYPE_TRAINING) / KNOW_TRAINING_DIVISOR +
+      crew_->GetParam(AppData::PARAM_WISE) / KNOW_WISDOM_DIVISOR;
+  if (Ptr<data::Skill> skill = crew_->GetSetSkill(SKILL_SHIP_IN_EXPUP)) {
+    v = v + v * skill->value_ / 100;
+  }
+  if (Is<Character>(Ptr<Crew>(crew_)) &&
+      Cast<Character>(Ptr<Crew>(crew_))->CheckGoodChip(at.chip)) {
+    v = v * KNOW_GOOD_CHIP_PERCENT / 100;
+  }
+  if (apdat_->player_->CheckWeeklyBonus(WEEKLY_BONUS_KNOWLEDGE)) v = v * 2;
+  return v * KNOW_VISIT_PERCENT / 100;
+}
+
+// The knowledge is taught after a wait, a share each tick along an easing, so that its sum is
+// the whole gain; then the visit is settled and the walker leaves.
+ScriptStep Human::VisitGainKnowledge(const VisitPlace& at, const Array<int32_t>& scr) {
+  if (!at.model->IsHarvestChip()) {
+    VisitMotion(at.chip, scr, VISIT_LINE_ID, VISIT_WORK_ID, VISIT_FRAME);
+    frame_ = scr[VISIT_FRAME];
+  }
+  int32_t& ticks = scr[VISIT_VALUE_1];
+  if (scr[VISIT_IN_CHIP_STEP] == KNOW_WAITING) {
+    if (++ticks >= KNOW_DELAY_TICKS) {
+      scr[VISIT_IN_CHIP_STEP] = KNOW_TEACHING;
+      ticks = 0;
+    }
+    return ScriptStep::WAIT;
+  }
+  if (scr[VISIT_IN_CHIP_STEP] != KNOW_TEACHING) return ScriptStep::WAIT;
+  if (const int32_t t = ticks; t <= KNOW_TEACH_TICKS) {
+    const int32_t gain = scr[VISIT_VALUE_2];
+    const int32_t d = Graph::Easing(0, gain, KNOW_TEACH_TICKS, t, 0) -
+                      Graph::Easing(0, gain, KNOW_TEACH_TICKS, t - 1, 0);
+    if (d > 0) crew_->AddKnowExp(scr[VISIT_VALUE_3], d);
+    ++ticks;
+    return ScriptStep::WAIT;
+  }
+  SettleVisit(at.chip);
+  scr[VISIT_STEP] = VISIT_STEP_RETURN;
+  scr[VISIT_IN_CHIP_STEP] = 0;
+  return ScriptStep::CONTINUE;
+}
+
+// A harvest, or a visit whose motion has run out, walks off to the facility's nearest arrival
+// cell; any other first runs its motion script through to its end.
+ScriptStep Human::VisitLeave(const VisitPlace& at, const Array<int32_t>& scr) {
+  if (at.model->IsHarvestChip() || scr[VISIT_IN_CHIP_STEP] != 0) {
+    const map::GridPoint out = VisitExit(at.parent);
+    WalkAlong(GetChipNode(out.x, out.y + humanMoveOffset_, at.model->nodePoint_, at.ox, at.oy));
+    scr[VISIT_STEP] = VISIT_STEP_END;
+    return ScriptStep::CONTINUE;
+  }
+  // The motion script is run through to its end within this tick.
+  for (int32_t round = 0;; ++round) {
+    if (VisitMotion(at.chip, scr, VISIT_LINE_ID, VISIT_WORK_ID, VISIT_FRAME)) break;
+    if (round >= MOTION_ROUNDS_MAX) {
+      Lib::Log(String(u"visit motion never ends: model=") + String::FromInt(at.model->id_) +
+               u" line=" + String::FromInt(scr[VISIT_LINE_ID]));
+      break;
+    }
+  }
+  frame_ = scr[VISIT_FRAME];
+  scr[VISIT_IN_CHIP_STEP] = 1;
+  visitMotionWeapon_ = nullptr;
+  return ScriptStep::CONTINUE;
+}
+
+map::GridPoint Human::VisitExit(Ptr<map::ShipInChip> parent) {
+  Ptr<map::MapBase> map = map_.Get();
+  if (map == nullptr) return {0, 0};
+  Ref<java::util::Vector<map::ShipInChip>> arrive = parent->GetArriveChips();
+  if (arrive == nullptr || arrive->Size() == 0)
+    return map->GetCellCenter(visitChipAx_, visitChipAy_);
+  map::GridPoint nearest{0, 0};
+  int64_t best = std::numeric_limits<int64_t>::max();
+  for (int32_t i = 0; i < arrive->Size(); ++i) {
+    Ptr<map::ShipInChip> a = arrive->ElementAt(i);
+    const map::GridPoint c = map->GetCellCenter(a->GetAX(), a->GetAY());
+    const int64_t d = Distance2(c.x, c.y, static_cast<int32_t>(x_), static_cast<int32_t>(y_));
+    if (d < best) {
+      best = d;
+      nearest = c;
+    }
+  }
+  return nearest;
 }
 
 void Human::SettleVisit(Ptr<map::ShipInChip> chip) {
