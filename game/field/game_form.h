@@ -414,6 +414,24 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   void DrawKnowledgeRow(Ptr<Graphics> g, Ptr<java::util::Vector<Array<int32_t>>> list,
                         bool leftLabel);
   static void DrawBarFigure(Ptr<Graphics> g, Ptr<game::Crew> crew, int32_t x, int32_t y);
+  // The parts of the bar that names the facility under the cursor: the bar itself, shrunk with a
+  // small side view, which answers how far the shrunk bar's texts drop; the facility's title, its
+  // resident, the knowledge it teaches and the time to its harvest.
+  int32_t DrawChipInfoBar(Ptr<Graphics> g, int32_t barOffset);
+  void DrawChipTitle(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, bool resident,
+                     int32_t barOffset, int32_t drop);
+  void DrawChipResident(Ptr<Graphics> g, Ptr<game::Human> resident,
+                        Ptr<data::ShipInChipModel> model, int32_t barOffset, int32_t drop);
+  void DrawChipKnowledge(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, int32_t barOffset,
+                         int32_t drop);
+  void DrawChipHarvest(Ptr<Graphics> g, Ptr<game::map::ShipInChip> chip,
+                       Ptr<data::ShipInChipModel> model, int32_t barOffset, int32_t drop,
+                       int32_t shift);
+  // The text format of the knowledge label, which the resident's name ends before.
+  String KnowFormat();
+  // `format` set small enough for `text` to fit in `room`, where it can be.
+  Ptr<selka::tessel::ui::TextFormat> FittedFormat(Ptr<Graphics> g, const String& format,
+                                                  const String& text, int32_t room);
   // ---- the parts of the panels (panels.cpp) ----
   std::array<int32_t, 2> SignboardPlace(Ptr<game::map::WharfChip> area, int32_t ofsX, int32_t ofsY);
   bool SignboardsShown();
@@ -661,6 +679,20 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   void TickWalkers();
   // Counts down the high-speed and whistle seconds once a second of wall time.
   void CountDownSpeedUps();
+  // The steps of a frame (Update) that may open a screen, each answering what Update returns
+  // when it did: the notices due at the frame's start (a medal's, the login bonus, the
+  // information pages), the soft keys (which may also set a debug build's `ticks`), and what a
+  // rank or the clock unlocks (the net battle, the lottery, medals from an offer).
+  std::optional<bool> OpenNoticeDue();
+  std::optional<bool> AnswerSoftKeys(int32_t& ticks);
+  std::optional<bool> OpenUnlockDue();
+  // A frame of the scene's fade; false once it has ended.
+  bool StepFade();
+  // The ticks of this frame from `ticks`: the frame-skip list's for a frame of one, and one more
+  // at high speed on the field.
+  int32_t PaceTicks(int32_t ticks);
+  // The mark left where a drag ended fades out, gone at once while another drag runs.
+  void FadeDragMark();
 
   // The keys of each state (keys.cpp); each returns what `Key` returns.
   bool KeyMain(bool up, bool down);

@@ -797,12 +797,13 @@ constexpr int32_t BADGE_X_EN = 90;
 constexpr int32_t NAME_X_EN = 151;
 constexpr int32_t KNOW_LABEL_SHIFT = 5;
 constexpr int32_t TEXT_GAP = 2;
+// The room the knowledge label and icon take at the bar's right.
+constexpr int32_t KNOW_ROOM = 80;
 
 }  // namespace
 
 void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX*/, int32_t /*ofY*/,
                             int32_t barOffset) {
-  Ptr<AppData> ap = AppData::GetInstance();
   Ptr<GameView> view = GameView::GetInstance();
   const float ox = g->GetOriginFX();
   const float oy = g->GetOriginFY();
@@ -816,10 +817,31 @@ void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX
   });
   g->SetOrigin(static_cast<float>(view->GetSideSoftWidth(false)),
                static_cast<float>(view->GetGameHeight() - 239));
+  local = GetSideViewRatio() > 0;
+  const int32_t drop = DrawChipInfoBar(g, barOffset);
+  if (chip == nullptr || !chip->building_) return;
+  Ptr<data::ShipInChipModel> model = chip->GetModel();
+  if (model == nullptr) return;
+  Ptr<Human> resident = chip->building_->GetHouseHuman();
+  DrawChipTitle(g, model, resident != nullptr, barOffset, drop);
+  if (resident != nullptr) DrawChipResident(g, resident, model, barOffset, drop);
+  // The knowledge a visit teaches stands at the bar's right; the time to the harvest stands left
+  // of it where it shows.
+  int32_t shift = 0;
+  if (model->IsGetKnowChip()) {
+    DrawChipKnowledge(g, model, barOffset, drop);
+    shift = KNOW_ROOM;
+  }
+  if (model->IsHarvestChip()) DrawChipHarvest(g, chip, model, barOffset, drop, shift);
+}
+
+int32_t GameForm::DrawChipInfoBar(Ptr<Graphics> g, int32_t barOffset) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  Ptr<GameView> view = GameView::GetInstance();
   int32_t y0 = barOffset + 218;
   BAR_OFF_Y = y0;
   int32_t width = view->GetGameWidth() - 2 * view->GetSideSoftWidth(false);
-  int32_t f = 0;
+  int32_t drop = 0;
   const float ratio = GetSideViewRatio();
   if (ratio > 0) {
     y0 = barOffset + FloatToInt((1 - ratio) * 22) + 1 + 218;
@@ -828,71 +850,82 @@ void GameForm::DrawChipInfo(Ptr<Graphics> g, Ptr<ShipInChip> chip, int32_t /*ofX
     // sit at their places on the bar less its top, and the bar itself at the origin.
     g->BeginLocalCoordination(0, static_cast<float>(y0));
     y0 = 0;
-    local = true;
     width = 240;
-    f = 1;
+    drop = 1;
   }
   Lib::DrawWide(g, ap->resGame_, ResGame::RESGAME_SEB_BTMBAR, 0, y0, width);
-  if (chip == nullptr || !chip->building_) return;
-  Ptr<data::ShipInChipModel> model = chip->GetModel();
-  if (model == nullptr) return;
+  return drop;
+}
 
+Ptr<selka::tessel::ui::TextFormat> GameForm::FittedFormat(Ptr<Graphics> g, const String& format,
+                                                          const String& text, int32_t room) {
+  // A translated title or name can be longer than the room the bar leaves it ("Upper deck Hammock
+  // room" before the resident's badge, a captain's name before "Teaches"): it is set smaller.
+  Ptr<selka::tessel::ui::TextFormat> fit = LF(format, g, text, room);
+  return fit != nullptr ? fit : LF(format);
+}
+
+void GameForm::DrawChipTitle(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model, bool resident,
+                             int32_t barOffset, int32_t drop) {
+  Ptr<AppData> ap = AppData::GetInstance();
   const bool th = ap->isTH();
-  const bool jp = Jp();
   const String storey =
       ap->player_->shipStorey_ == Player::STOREY_IN_UP_MAP ? LT(u"上階") : LT(u"下階");
   const String title = th ? LT(model->name_) + u" " + storey : storey + u" " + LT(model->name_);
-  Ptr<Human> resident = chip->building_->GetHouseHuman();
-  const String titleFormat = th ? String(u"10,-2,+1") : String(u"8,-2,+2");
-  const String nameFormat = th ? String(u"10,,+1") : String(u"8,,+2");
-  const String knowFormat = th ? String(u"10,+5,+1") : String(u"8,+5,+2");
-  // A translated title or name can be longer than the room the bar leaves it ("Upper deck Hammock
-  // room" before the resident's badge, a captain's name before "Teaches"): it is set smaller.
-  const auto fitted = [&](const String& format, const String& text, int32_t room) {
-    Ptr<selka::tessel::ui::TextFormat> fit = LF(format, g, text, room);
-    return fit != nullptr ? fit : LF(format);
-  };
+  const String format = th ? String(u"10,-2,+1") : String(u"8,-2,+2");
   g->SetColor(Graphics::WHITE);
-  g->DrawString(
-      resident != nullptr ? fitted(titleFormat, title, BADGE_X_EN - 8 - TEXT_GAP) : LF(titleFormat),
-      title, 8, GetBarY(barOffset + 223) + f, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  g->DrawString(resident ? FittedFormat(g, format, title, BADGE_X_EN - 8 - TEXT_GAP) : LF(format),
+                title, 8, GetBarY(barOffset + 223) + drop,
+                Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+}
 
-  if (resident != nullptr) {
-    ap->resWindow_->DrawSeb(g, jp ? 92 : BADGE_X_EN, GetBarY(barOffset + 224),
-                            ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, resident->IsForce() ? 0 : 1);
-    g->SetClip(jp ? 123 : 125, GetBarY(barOffset + 220), 26, 17);
-    DrawBarFigure(g, resident->GetCrew(), jp ? 135 : 137, GetBarY(barOffset + 243));
-    g->ClearClip();
-    g->SetClip(149, GetBarY(barOffset + 223), 88, 14);
-    g->SetColor(Graphics::WHITE);
-    const String name = resident->GetCrew()->GetName();
-    int32_t nameEnd = 237;
-    if (model->IsGetKnowChip()) {
-      const int32_t label = g->StringWidth(LF(knowFormat), LT(u"獲得知識"));
-      nameEnd = ANCRX(212) + KNOW_LABEL_SHIFT - label - TEXT_GAP;
-    }
-    g->DrawString(fitted(nameFormat, name, nameEnd - NAME_X_EN), name, jp ? 149 : NAME_X_EN,
-                  GetBarY(barOffset + 224) + f, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
-    g->ClearClip();
-  }
-
-  int32_t shift = 0;
+void GameForm::DrawChipResident(Ptr<Graphics> g, Ptr<Human> resident,
+                                Ptr<data::ShipInChipModel> model, int32_t barOffset, int32_t drop) {
+  Ptr<AppData> ap = AppData::GetInstance();
+  const bool th = ap->isTH();
+  const bool jp = Jp();
+  ap->resWindow_->DrawSeb(g, jp ? 92 : BADGE_X_EN, GetBarY(barOffset + 224),
+                          ResWindow::RESWINDOW_SEB_BATTLE_INSHIP, resident->IsForce() ? 0 : 1);
+  g->SetClip(jp ? 123 : 125, GetBarY(barOffset + 220), 26, 17);
+  DrawBarFigure(g, resident->GetCrew(), jp ? 135 : 137, GetBarY(barOffset + 243));
+  g->ClearClip();
+  g->SetClip(149, GetBarY(barOffset + 223), 88, 14);
+  g->SetColor(Graphics::WHITE);
+  const String name = resident->GetCrew()->GetName();
+  // The name ends before the knowledge label where the facility teaches.
+  int32_t nameEnd = 237;
   if (model->IsGetKnowChip()) {
-    g->SetColor(Graphics::WHITE);
-    g->DrawString(LF(knowFormat), LT(u"獲得知識"), ANCRX(212), GetBarY(barOffset + 223) + f,
-                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
-    AppData::DrawKnowIcon(g, model->getKnow_[0], ANCRX(220), GetBarY(barOffset + 222));
-    shift = 80;
+    const int32_t label = g->StringWidth(LF(KnowFormat()), LT(u"獲得知識"));
+    nameEnd = ANCRX(212) + KNOW_LABEL_SHIFT - label - TEXT_GAP;
   }
-  if (model->IsHarvestChip()) {
-    g->SetColor(Graphics::WHITE);
-    g->DrawString(LF(th ? String(u"10,+3,+1") : String(u"8,+3,+2")), LT(u"収穫まで"),
-                  ANCRX(204 - shift), GetBarY(barOffset + 223) + f,
-                  Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
-    Lib::DrawMater(g, ResCom::RESCOM_SEB_DEVELOP_GAUGE, ANCRX(208 - shift),
-                   GetBarY(barOffset + 225),
-                   Lib::GetRatio(chip->building_->harvestWorkTime_, model->harvestTime_));
-  }
+  const String nameFormat = th ? String(u"10,,+1") : String(u"8,,+2");
+  g->DrawString(FittedFormat(g, nameFormat, name, nameEnd - NAME_X_EN), name, jp ? 149 : NAME_X_EN,
+                GetBarY(barOffset + 224) + drop, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  g->ClearClip();
+}
+
+String GameForm::KnowFormat() {
+  return AppData::GetInstance()->isTH() ? String(u"10,+5,+1") : String(u"8,+5,+2");
+}
+
+void GameForm::DrawChipKnowledge(Ptr<Graphics> g, Ptr<data::ShipInChipModel> model,
+                                 int32_t barOffset, int32_t drop) {
+  g->SetColor(Graphics::WHITE);
+  g->DrawString(LF(KnowFormat()), LT(u"獲得知識"), ANCRX(212), GetBarY(barOffset + 223) + drop,
+                Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+  AppData::DrawKnowIcon(g, model->getKnow_[0], ANCRX(220), GetBarY(barOffset + 222));
+}
+
+void GameForm::DrawChipHarvest(Ptr<Graphics> g, Ptr<ShipInChip> chip,
+                               Ptr<data::ShipInChipModel> model, int32_t barOffset, int32_t drop,
+                               int32_t shift) {
+  const bool th = AppData::GetInstance()->isTH();
+  g->SetColor(Graphics::WHITE);
+  g->DrawString(LF(th ? String(u"10,+3,+1") : String(u"8,+3,+2")), LT(u"収穫まで"),
+                ANCRX(204 - shift), GetBarY(barOffset + 223) + drop,
+                Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+  Lib::DrawMater(g, ResCom::RESCOM_SEB_DEVELOP_GAUGE, ANCRX(208 - shift), GetBarY(barOffset + 225),
+                 Lib::GetRatio(chip->building_->harvestWorkTime_, model->harvestTime_));
 }
 
 }  // namespace marrowtide::form

@@ -3,6 +3,7 @@
 // the pacing gives it; a tick that opens a sub-screen ends the frame's ticks, so at most one such
 // screen comes up a frame.
 
+#include <optional>
 #include <vector>
 
 #include "game/data/fix_event.h"
@@ -145,11 +146,59 @@ Array<String> GameForm::InformationPages() {
 
 bool GameForm::Update() {
   Ptr<AppData> app = AppData::GetInstance();
-  Ptr<Player> player = app->player_;
-  Ptr<Canvas> canvas = Canvas::GetInstance();
   errFunc_ = 1;
   errLine_ = 1;
   CampaignCheck();
+  if (const std::optional<bool> opened = OpenNoticeDue()) return *opened;
+  errLine_ = 5;
+  MyFormBase::Update();
+  PlayBGM(false);
+
+  errLine_ = 7;
+  if (fadeType_ != FADE_NONE) return StepFade();
+
+  errLine_ = 8;
+  Ptr<Player> player = app->player_;
+  if (player->netManager_ && player->netManager_->ProNetBattle(this)) return true;
+  if (player->netManager_ && player->netManager_->ProFriendBattle(this)) return true;
+  if (player->ProEvent(this)) return true;
+
+  errLine_ = 9;
+  // The doubled game speed runs two ticks a frame on the field, as the state stands before a
+  // soft key changes it.
+  int32_t ticks = state_ == STATE_MAIN && app->save_->ints[AppData::SAVEI_GAME_SPEED] == 1 ? 2 : 1;
+  if (const std::optional<bool> opened = AnswerSoftKeys(ticks)) return *opened;
+
+  errLine_ = 10;
+  app->UpdataPopup();
+  for (int32_t seb : kComSheets) FrameSheet(app->resCom_, seb);
+  for (int32_t seb : kGameSheets) FrameSheet(app->resGame_, seb);
+
+  errLine_ = 12;
+  const int64_t start = JSystem::CurrentTimeMillis();
+  ticks = PaceTicks(ticks);
+
+  errLine_ = 13;
+  if (const std::optional<bool> opened = OpenUnlockDue()) return *opened;
+
+  errLine_ = 17;
+  for (int32_t i = 0; i < ticks && app->IsTopForm(this) && fadeType_ == FADE_NONE; i++) {
+    if (!_update(i, true)) break;
+  }
+  proTime_ = JSystem::CurrentTimeMillis() - start;
+
+  errLine_ = 19;
+  FadeDragMark();
+  loopCounter_ = Next(loopCounter_);
+  errFunc_ = 0;
+  errLine_ = 0;
+  selka::tessel::ui::ReviewManager::Update();
+  return true;
+}
+
+std::optional<bool> GameForm::OpenNoticeDue() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
   if (receiveMedalFlag_) {
     receiveMedalFlag_ = false;
     if (app->receiveMedalDialog_) {
@@ -171,32 +220,22 @@ bool GameForm::Update() {
       return FormBase::Push(FieldLinks::Need(FieldLinks::Get().information, "information")(pages));
     }
   }
-  errLine_ = 5;
-  MyFormBase::Update();
-  PlayBGM(false);
+  return std::nullopt;
+}
 
-  errLine_ = 7;
-  if (fadeType_ != FADE_NONE) {
-    fadeFrame_++;
-    if (fadeFrame_ > FADE_MAX_FRAME) {
-      fadeFrame_ = 0;
-      fadeType_ = FADE_NONE;
-      sceneMode_ = false;
-      return false;
-    }
-    return true;
-  }
+bool GameForm::StepFade() {
+  fadeFrame_++;
+  if (fadeFrame_ <= FADE_MAX_FRAME) return true;
+  fadeFrame_ = 0;
+  fadeType_ = FADE_NONE;
+  sceneMode_ = false;
+  return false;
+}
 
-  errLine_ = 8;
-  if (player->netManager_ && player->netManager_->ProNetBattle(this)) return true;
-  if (player->netManager_ && player->netManager_->ProFriendBattle(this)) return true;
-  if (player->ProEvent(this)) return true;
-
-  errLine_ = 9;
-  int32_t ticks = 1;
-  if (state_ == STATE_MAIN && app->save_->ints[AppData::SAVEI_GAME_SPEED] == 1) ticks = 2;
-  const bool menu = app->IsPushSoftLabel(SoftLabels::SOFT_MENU);
-  if (menu) {
+std::optional<bool> GameForm::AnswerSoftKeys(int32_t& ticks) {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Canvas> canvas = Canvas::GetInstance();
+  if (app->IsPushSoftLabel(SoftLabels::SOFT_MENU)) {
     if (Canvas::lastInputDevice_ == Canvas::InputDevices::Mouse) {
       SetCursor(camX_ + GetGameWidth() / 2, camY_ + GetGameHeight() / 2, true);
     }
@@ -209,14 +248,11 @@ bool GameForm::Update() {
     return FormBase::Push(New<SubForm>(SubForm::TYPE_SAVE));
   }
   if (app->IsPushSoftLabel(SoftLabels::SOFT_MAP)) ChangeState(STATE_MAP_SELECT);
+  return std::nullopt;
+}
 
-  errLine_ = 10;
-  app->UpdataPopup();
-  for (int32_t seb : kComSheets) FrameSheet(app->resCom_, seb);
-  for (int32_t seb : kGameSheets) FrameSheet(app->resGame_, seb);
-
-  errLine_ = 12;
-  const int64_t start = JSystem::CurrentTimeMillis();
+int32_t GameForm::PaceTicks(int32_t ticks) {
+  // A frame of one tick follows the frame-skip list, which a slow device fills with more.
   if (ticks == 1) {
     CheckFpsBoost();
     frameSkipCount_ = (frameSkipCount_ + 1) % frameSkipList_.Length();
@@ -224,10 +260,14 @@ bool GameForm::Update() {
   }
   if (IsMainState()) {
     CountDownSpeedUps();
-    if (player->IsHighSpeedMode()) ticks++;
+    if (AppData::GetInstance()->player_->IsHighSpeedMode()) ticks++;
   }
+  return ticks;
+}
 
-  errLine_ = 13;
+std::optional<bool> GameForm::OpenUnlockDue() {
+  Ptr<AppData> app = AppData::GetInstance();
+  Ptr<Player> player = app->player_;
   if (player->GetStaminaRank() >= NET_BATTLE_RANK &&
       !player->CheckEventFlag(Player::FLAG_NET_BATTLE)) {
     app->SaveGame(true, true);
@@ -246,6 +286,7 @@ bool GameForm::Update() {
     return FormBase::Push(FieldLinks::Need(FieldLinks::Get().monsterLottery, "monsterLottery")());
   }
   errLine_ = 16;
+  // Medals earned from an offer outside the game are handed over with their notice.
   const int32_t offerMedals = app->sysSave_->ints[AppData::SYSSAVEI_TAPJOY_GET_MEDAL];
   if (offerMedals >= 1) {
     FormBase::Push(
@@ -257,25 +298,16 @@ bool GameForm::Update() {
     app->SaveGame(false, true);
     return true;
   }
+  return std::nullopt;
+}
 
-  errLine_ = 17;
-  for (int32_t i = 0; i < ticks && app->IsTopForm(this) && fadeType_ == FADE_NONE; i++) {
-    if (!_update(i, true)) break;
-  }
-  proTime_ = JSystem::CurrentTimeMillis() - start;
-
-  errLine_ = 19;
+void GameForm::FadeDragMark() {
   if (!drugPos_.IsNull()) {
     drugEndPos_ = nullptr;
   } else if (!drugEndPos_.IsNull()) {
     drugEndPos_[2]--;
     if (drugEndPos_[2] < 0) drugEndPos_ = nullptr;
   }
-  loopCounter_ = Next(loopCounter_);
-  errFunc_ = 0;
-  errLine_ = 0;
-  selka::tessel::ui::ReviewManager::Update();
-  return true;
 }
 
 bool GameForm::_update(int32_t frameCount, bool normalFrame) {
