@@ -228,6 +228,24 @@ Ptr<TouchComponent> GameView::AddTouch(Ptr<Graphics> g, int32_t id, int32_t x, i
   return area;
 }
 
+namespace {
+
+// While a screen draws under the top one, only a menu under a menu takes touches.
+bool DrawingScreenTakesTouches() {
+  const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
+  if (!manager) return true;
+  const Ptr<FormBase> current = manager->GetCurrentForm();
+  const Ptr<FormBase> top = manager->GetTopForm();
+  if (!current || !top || current == top) return true;
+  const auto isMenu = [](Ptr<FormBase> form) {
+    const Ptr<SubScreen> sub = SubScreen::Of(form);
+    return sub != nullptr && sub->IsMenu();
+  };
+  return isMenu(current) && isMenu(top);
+}
+
+}  // namespace
+
 Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t x, int32_t y,
                                            int32_t w, int32_t h, int32_t value,
                                            Ptr<TouchOption> opt) {
@@ -236,18 +254,7 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
     opt->Flag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
   }
   if (g) DrawAreaKind(g, id, x, y, w, h, value, opt);
-  // While a screen draws under the top one, only a menu under a menu takes touches.
-  if (const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance()) {
-    const Ptr<FormBase> current = manager->GetCurrentForm();
-    const Ptr<FormBase> top = manager->GetTopForm();
-    if (current && top && current != top) {
-      const auto isMenu = [](Ptr<FormBase> form) {
-        const Ptr<SubScreen> sub = SubScreen::Of(form);
-        return sub != nullptr && sub->IsMenu();
-      };
-      if (!isMenu(current) || !isMenu(top)) return nullptr;
-    }
-  }
+  if (!DrawingScreenTakesTouches()) return nullptr;
   if (opt && opt->Check(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
   if (RejectValue(value)) return nullptr;
 
@@ -262,12 +269,40 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
   if (g) DrawHighlights(g, id, x, y, w, h, value, opt, FloatToInt(ox), FloatToInt(oy));
   if (!registTouch_) return nullptr;
 
+  // The area reaches past what is drawn by its kind's margins, or by the option's own.
   const int32_t* row = TOUCHPARAMS[std::clamp(id, 0, ID_COUNT - 1)];
   const bool hasMargin = opt && !opt->margin.IsNull() && opt->margin.Length() >= 4;
   int32_t l = x - (hasMargin ? opt->margin[0] : row[TPARAM_LEFT]);
   int32_t r = x + w + (hasMargin ? opt->margin[1] : row[TPARAM_RIGHT]);
   int32_t t = y - (hasMargin ? opt->margin[2] : row[TPARAM_TOP]);
   int32_t b = y + h + (hasMargin ? opt->margin[3] : row[TPARAM_BOTTOM]);
+  ShapeByKind(id, x, w, value, opt, l, t, r, b);
+  if (row[TPARAM_SCREEN] == 1 && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
+    const float scale = g ? g->GetScale() : scaleRatio_;
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, FloatToInt(static_cast<float>(width_) * 100 / scale));
+    b = std::min(b, FloatToInt(static_cast<float>(height_) * 100 / scale));
+  }
+  int32_t cw = r - l;
+  int32_t ch = b - t;
+  // Drawn at another scale than the surface's: the area grows or shrinks around the origin.
+  if (g && g->GetScale() != scaleRatio_) {
+    const float m = g->GetScale() / scaleRatio_;
+    l = FloatToInt(ox + (static_cast<float>(l) - ox) * m);
+    t = FloatToInt(oy + (static_cast<float>(t) - oy) * m);
+    cw = FloatToInt(static_cast<float>(cw) * m);
+    ch = FloatToInt(static_cast<float>(ch) * m);
+  }
+  const Ptr<TouchComponent> area = AddTouchComponent(id, l, t, cw, ch, value, opt);
+  if (!area) return nullptr;
+  area->SetPaint(x, y);
+  SplitOverlaps(area);
+  return area;
+}
+
+void GameView::ShapeByKind(int32_t id, int32_t x, int32_t w, int32_t value, Ptr<TouchOption>& opt,
+                           int32_t& l, int32_t& t, int32_t& r, int32_t& b) {
   if (id == ID_MAINMENU) {
     const Ptr<FormManagerBase> manager = FormManagerBase::GetInstance();
     if (manager && manager->GetCurrentForm() != manager->GetTopForm()) r = x + w;
@@ -308,28 +343,6 @@ Ptr<TouchComponent> GameView::AddTouchArea(Ptr<Graphics> g, int32_t id, int32_t 
       }
     }
   }
-  if (row[TPARAM_SCREEN] == 1 && !(opt && opt->Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT))) {
-    const float scale = g ? g->GetScale() : scaleRatio_;
-    l = std::max(l, 0);
-    t = std::max(t, 0);
-    r = std::min(r, FloatToInt(static_cast<float>(width_) * 100 / scale));
-    b = std::min(b, FloatToInt(static_cast<float>(height_) * 100 / scale));
-  }
-  int32_t cw = r - l;
-  int32_t ch = b - t;
-  // Drawn at another scale than the surface's: the area grows or shrinks around the origin.
-  if (g && g->GetScale() != scaleRatio_) {
-    const float m = g->GetScale() / scaleRatio_;
-    l = FloatToInt(ox + (static_cast<float>(l) - ox) * m);
-    t = FloatToInt(oy + (static_cast<float>(t) - oy) * m);
-    cw = FloatToInt(static_cast<float>(cw) * m);
-    ch = FloatToInt(static_cast<float>(ch) * m);
-  }
-  const Ptr<TouchComponent> area = AddTouchComponent(id, l, t, cw, ch, value, opt);
-  if (!area) return nullptr;
-  area->SetPaint(x, y);
-  SplitOverlaps(area);
-  return area;
 }
 
 // Two areas of the same priority whose kinds collide share the ground where they overlap: side by

@@ -313,6 +313,12 @@ class GameView : public selka::tessel::surface::SurfaceBase,
   void DrawDelayPaint(Ptr<selka::tessel::ui::Graphics> g);
   // The crossing lines of the last touch and the frame-rate and memory boxes.
   void DrawDebugOverlays(Ptr<selka::tessel::ui::Graphics> g);
+  // Reshapes the edges l, t, r and b of an area of kind `id`, drawn at x and w wide, as its kind
+  // reaches: a main menu under another screen, a sub-menu beside the main menu, the rows of a
+  // scroll list beside its bar, a scroll bar, a held slider and a scroll button over a dialog.
+  void ShapeByKind(int32_t id, int32_t x, int32_t w, int32_t value,
+                   Ptr<selka::tessel::surface::TouchOption>& opt, int32_t& l, int32_t& t,
+                   int32_t& r, int32_t& b);
   // Splits `n` against each registered area that it may not overlap.
   void SplitOverlaps(Ptr<selka::tessel::surface::TouchComponent> n);
   // Gives the area the mark unless it has it; true when it took the mark.
