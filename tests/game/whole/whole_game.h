@@ -26,7 +26,7 @@
 namespace whole_test {
 
 // The steps from the title of a first start to the field of a new game, all by touch: "Start",
-// the empty slot's "New start", and the set-up's "Set sail!".
+// the empty slot's "New game", and the set-up's "Set sail!".
 inline const char* const NEW_GAME_BY_TOUCH =
     "screen TitleForm 2000\n"
     "wait 5000\n"
