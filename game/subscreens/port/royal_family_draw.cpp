@@ -21,6 +21,7 @@
 #include "library/core/scope_guard.h"
 #include "library/io/resource_manager.h"
 #include "library/media/seb.h"
+#include "library/media/text/font.h"
 #include "library/render/graphics/graphics.h"
 #include "library/util/graph.h"
 
@@ -45,6 +46,11 @@ constexpr int32_t RIGHT_TOP = Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT;
 constexpr int32_t SMOKE_EFFECT = 21;
 constexpr int32_t WALK_SEB_PERSON = main::ResBody::RESBODY_SEB_DASH_RIGHT;
 constexpr int32_t WALK_SEB_MONSTER = main::ResEnemy::RESENEMY_SEB_WALK_DOWN;
+// The score table's figures end at x 133, two pixels inside their cell's right edge; the cell
+// starts at x 52, and a figure keeps two pixels from that edge too.
+constexpr int32_t FIGURE_RIGHT = 133;
+constexpr int32_t FIGURE_ROOM = 79;
+constexpr int32_t MIN_FIGURE_SIZE = 6;
 
 int32_t BalloonOf(int32_t step) {
   switch (step) {
@@ -79,6 +85,25 @@ void DrawScoreBox(Ptr<SubForm> form, Ptr<Graphics> g) {
   }
 }
 
+// A figure of the score table stands right-aligned in its cell; one wider than the room left of
+// that edge is set a size smaller at a time, and lower by half of what it lost, until it fits, in
+// either language: the funds of a rich late game, "987,962,744G", ran over the cell's left edge
+// into the label's.
+void DrawCellFigure(Ptr<Graphics> g, const String& figure, int32_t right, int32_t y, int32_t room) {
+  Ref<selka::tessel::ui::Font> font = g->GetFont();
+  const int32_t size = font->GetSize();
+  const int32_t height = font->GetHeight();
+  for (int32_t fitted = height; fitted > MIN_FIGURE_SIZE && font->StringWidth(figure) > room;) {
+    Lib::SetFontSize(g, font, --fitted);
+  }
+  const int32_t lost = height - font->GetHeight();
+  ScopeGuard restore([&] {
+    if (lost != 0) Lib::SetFontSize(g, font, size);
+  });
+  g->DrawString(figure, static_cast<float>(right), static_cast<float>(y + IntDiv(lost + 1, 2)),
+                RIGHT_TOP, AppData::COLOR_FONT_WHITE);
+}
+
 void DrawScoreRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   Ptr<AppData> app = AppData::GetInstance();
   Ptr<Player> player = app->player_;
@@ -87,9 +112,11 @@ void DrawScoreRows(Ptr<SubForm> form, Ptr<Graphics> g) {
   for (int32_t i = 0; i < app->treasureList_.Length(); ++i) {
     if (app->treasureList_[i]->find_ != 1) ++found;
   }
+  // The quest score carries its commas as the funds and the points beside it do: "8161" stood
+  // next to its "8,161pt".
   const String values[] = {
       String::FromInt(player->GetStaminaRank()), SubForm::Comma(player->GetMoney()) + u"G",
-      SubForm::LT(u"<0>種", String::FromInt(found)), String::FromInt(player->GetTotalQuestScore())};
+      SubForm::LT(u"<0>種", String::FromInt(found)), SubForm::Comma(player->GetTotalQuestScore())};
   g->FillRect(0, 165, 240, 76, Rgb(0, 220, 252));
   for (int32_t i = 0; i < 4; ++i) {
     const float y = static_cast<float>(167 + 18 * i);
@@ -98,7 +125,7 @@ void DrawScoreRows(Ptr<SubForm> form, Ptr<Graphics> g) {
     g->DrawString(form->LF(u"8,,+2"), SubForm::LT(String::FromUtf16(LABELS[i])), 5, text,
                   Graphics::ANCHOR_TOP_LEFT, AppData::COLOR_FONT_WHITE);
     g->FillRect(52, y, 86, 17, Rgb(0, 144, 193));
-    g->DrawString(values[i], 133, text, RIGHT_TOP, AppData::COLOR_FONT_WHITE);
+    DrawCellFigure(g, values[i], FIGURE_RIGHT, 170 + 18 * i, FIGURE_ROOM);
     g->FillRect(140, y, 98, 17, Rgb(0, 144, 193));
     g->DrawString(SubForm::LT(u"<0>pt", SubForm::Comma(form->playPoint_[i])), 233, text, RIGHT_TOP,
                   AppData::COLOR_FONT_WHITE);

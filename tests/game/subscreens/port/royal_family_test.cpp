@@ -88,6 +88,11 @@ void AddHallValues(scenario::Driver& driver) {
   });
   // World power enough for the Foghorn Straits, so that the world map offers three lands; the
   // power prizes on the way were handed out on earlier visits.
+  driver.AddValue("gold-987654321", [] {
+    Ptr<Player> player = AppData::GetInstance()->player_;
+    player->AddMoney(Player::MONEY_TYPE_OTHER, 987654321 - player->GetMoney());
+    return std::string("given");
+  });
   driver.AddValue("power-2000", [] {
     Ptr<AppData> app = AppData::GetInstance();
     app->player_->worldPow_->Set(2000);
@@ -185,11 +190,17 @@ TEST_F(HallScenario, TheKingHandsOutThePrizesOfTheVisitAndOffersTheScoreTheCondi
   // The score stands in the hall's blue title band, as the title does in the other steps. The
   // finger at the chosen condition shows its blue cuff right of the list's clip, which cut it off.
   const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  // White figures on the table's blue cells, whose red is none.
+  const auto ink = [](int r, int, int) { return r > 100; };
   const std::vector<test_support::ShotCheck> shots = {
       {"score.png", "the title band left of the score", 15, 42, 36, 60,
        [](int r, int, int b) { return b > 200 && r < 120; }, 250, 378},
       {"prize_conditions.png", "the cuff of the chosen row's finger", 230, 70, 240, 86, cuff, 12,
        40},
+      // The funds "987,654,321G" are set smaller to end inside their cell: their first digit ran
+      // over the cell's left edge into the label's cell.
+      {"score_rich.png", "the funds over their cell's left edge", 46, 186, 54, 201, ink, 0, 0},
+      {"score_rich.png", "the funds in their cell", 100, 186, 134, 201, ink, 40, 400},
   };
   Expect("royal_family", shots);
 }
