@@ -2,6 +2,7 @@
 // the materials beside the main piece and their cost, and the merge with its experience.
 
 #include <algorithm>
+#include <optional>
 
 #include "game/data/balloon.h"
 #include "game/data/equip_data.h"
@@ -192,6 +193,8 @@ void DrawMainSelect(Ptr<SubForm> form, Ptr<Graphics> g) {
   const int32_t n = static_cast<int32_t>(smith->mainList.size());
   form->AddTouchSlipScroll(g, 39, 74, 163, 138, 24, n, 7, 1);
   form->DrawSlipScroll(g, 195, 76, 131, n, 7, form->select_, form->scrollValue_, 1);
+  // The chosen row's middle while it is in sight, where the finger points.
+  std::optional<int32_t> fingerY;
   {
     g->PushClip(39, 74, 163, 138);
     ScopeGuard clip([&] { g->PopClip(); });
@@ -209,10 +212,13 @@ void DrawMainSelect(Ptr<SubForm> form, Ptr<Graphics> g) {
                     F(y - 5), Graphics::ANCHOR_TOP_LEFT,
                     focus ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
       DrawRowValue(form, g, equip, y);
-      if (focus) {
-        app->resCom_->DrawSeb(g, SubForm::Jp() ? 195 : 198, F(y), ResCom::RESCOM_SEB_FINGER_L);
-      }
+      if (focus && y >= 74 && y < 74 + 138) fingerY = y;
     }
+  }
+  // The finger at the chosen row stands over the list's right edge: inside the rows' clip only
+  // its tip showed.
+  if (fingerY.has_value()) {
+    app->resCom_->DrawSeb(g, SubForm::Jp() ? 195 : 198, F(*fingerY), ResCom::RESCOM_SEB_FINGER_L);
   }
   if (Ptr<EquipData> equip = SmithMainAt(form, form->select_)) {
     DrawEquipParamBox(form, g, equip, -1, nullptr, 12, 221, false);

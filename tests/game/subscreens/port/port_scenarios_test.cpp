@@ -1553,7 +1553,15 @@ TEST_F(PortScenario, TheItemShopKeepsItsQuantitiesWithinTheMoneyTheHoldAndTheSto
   Expect("shop_limits");
 }
 
-TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) { Expect("smithy"); }
+// The finger at the chosen piece of the main list stands over the list's right edge, its blue cuff
+// whole: drawn inside the rows' clip, only its tip showed.
+TEST_F(PortScenario, TheSmithyMergesMaterialsIntoTheMainPiece) {
+  const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"smith_main.png", "the finger's cuff right of the list", 203, 37, 222, 53, cuff, 10, 40},
+  };
+  Expect("smithy", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, TheSmithysMainListIsDraggedWithoutChoosingARow) { Expect("smithy_drag"); }
 
