@@ -11,6 +11,7 @@
 // kinds (one a weapon type for a weapon ticket, else one).
 
 #include <algorithm>
+#include <optional>
 
 #include "game/data/equip_data.h"
 #include "game/data/item_data.h"
@@ -265,43 +266,54 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, bool front) {
     form->AddTouchSlipScroll(g, 39, 74, 163, 140, ROW_H, n, ROWS_DRAWN, 1);
     form->DrawSlipScroll(g, 195, 76, 131, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   }
-  g->PushClip(39, 74, 163, 140);
-  ScopeGuard clip([&] { g->PopClip(); });
-  for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
-    const int32_t i = form->scrollValue_ + k;
-    Ptr<EquipData> equip = KindAt(form, i);
-    if (equip == nullptr) break;
-    const int32_t y = 78 + ROW_H * i - FloatToInt(form->camY_);
-    const bool focus = i == form->select_;
-    if (front) {
-      form->FillCommandArea(g, focus, 60, y - 4, 132, 16,
-                            MyFormBase::Camera(GameView::VALUE_SELECT | i));
-    }
-    equip->DrawIcon(g, 44, static_cast<float>(y - 4), true);
-    if (equip->weight_ != EquipData::WEIGHT_NORMAL) {
-      app->resWindow_->DrawSeb(g, 62, static_cast<float>(y - 2),
-                               ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
-                               equip->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
-    }
-    g->DrawString(form->LF(u"", g, equip->name_, NAME_ROOM), equip->name_, 84,
-                  static_cast<float>(y - 1), Graphics::ANCHOR_TOP_LEFT,
-                  focus ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
-    if (form->mode_ == 0) {
-      Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_SMITH_GAUGE, 158, y - 1,
-                     equip->GetNextExpRatio());
-      if (equip->IsLvMax())
-        app->resCom_->DrawSeb(g, 161, static_cast<float>(y), ResCom::RESCOM_SEB_MAX);
-    } else {
-      const int32_t value = form->mode_ == 1 ? equip->workEquipNum_ : equip->GetNum();
-      if (value <= 0) continue;
-      app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, value, 176, static_cast<float>(y - 1),
-                        0, Graphics::ANCHOR_RIGHT);
-      if (jp) {
-        app->resCom_->DrawSeb(g, 178, static_cast<float>(form->mode_ == 1 ? y : y - 1),
-                              ResCom::RESCOM_SEB_NUM_YELLOW_2,
-                              form->mode_ == 1 ? COUNTER_PEOPLE : COUNTER_PIECES);
+  // The chosen row's middle while it is in sight, where the finger points.
+  std::optional<int32_t> fingerY;
+  {
+    g->PushClip(39, 74, 163, 140);
+    ScopeGuard clip([&] { g->PopClip(); });
+    for (int32_t k = 0; k < ROWS_DRAWN; ++k) {
+      const int32_t i = form->scrollValue_ + k;
+      Ptr<EquipData> equip = KindAt(form, i);
+      if (equip == nullptr) break;
+      const int32_t y = 78 + ROW_H * i - FloatToInt(form->camY_);
+      const bool focus = i == form->select_;
+      if (front) {
+        form->FillCommandArea(g, focus, 60, y - 4, 132, 16, false,
+                              MyFormBase::Camera(GameView::VALUE_SELECT | i));
+        if (focus && y + 4 >= 74 && y + 4 < 74 + 140) fingerY = y + 4;
+      }
+      equip->DrawIcon(g, 44, static_cast<float>(y - 4), true);
+      if (equip->weight_ != EquipData::WEIGHT_NORMAL) {
+        app->resWindow_->DrawSeb(g, 62, static_cast<float>(y - 2),
+                                 ResWindow::RESWINDOW_SEB_SMITH_WEIGHT,
+                                 equip->weight_ == EquipData::WEIGHT_LIGHT ? 1 : 0);
+      }
+      g->DrawString(form->LF(u"", g, equip->name_, NAME_ROOM), equip->name_, 84,
+                    static_cast<float>(y - 1), Graphics::ANCHOR_TOP_LEFT,
+                    focus ? AppData::COLOR_FONT_BLACK : Graphics::WHITE);
+      if (form->mode_ == 0) {
+        Lib::DrawMater(g, app->resWindow_, ResWindow::RESWINDOW_SEB_SMITH_GAUGE, 158, y - 1,
+                       equip->GetNextExpRatio());
+        if (equip->IsLvMax())
+          app->resCom_->DrawSeb(g, 161, static_cast<float>(y), ResCom::RESCOM_SEB_MAX);
+      } else {
+        const int32_t value = form->mode_ == 1 ? equip->workEquipNum_ : equip->GetNum();
+        if (value <= 0) continue;
+        app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_YELLOW_2, value, 176, static_cast<float>(y - 1),
+                          0, Graphics::ANCHOR_RIGHT);
+        if (jp) {
+          app->resCom_->DrawSeb(g, 178, static_cast<float>(form->mode_ == 1 ? y : y - 1),
+                                ResCom::RESCOM_SEB_NUM_YELLOW_2,
+                                form->mode_ == 1 ? COUNTER_PEOPLE : COUNTER_PIECES);
+        }
       }
     }
+  }
+  // The finger at the chosen row stands over the list's right edge, where a command area's finger
+  // stands: inside the rows' clip only its tip showed.
+  if (fingerY.has_value()) {
+    app->resCom_->DrawSeb(g, jp ? 195 : 198, static_cast<float>(*fingerY),
+                          ResCom::RESCOM_SEB_FINGER_L, 0);
   }
 }
 

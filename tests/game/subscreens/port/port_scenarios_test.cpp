@@ -1600,7 +1600,16 @@ TEST_F(PortScenario, TheExchangePostCountsWhatItsMaterialsMakeAndRefusesWhatWoul
   Expect("exchange_limits");
 }
 
-TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) { Expect("strengthening"); }
+// The finger at the chosen piece stands over the list's right edge, its blue cuff whole: drawn
+// inside the rows' clip, only its tip showed.
+TEST_F(PortScenario, ASmithingTicketStrengthensAPiece) {
+  const auto cuff = [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; };
+  const std::vector<test_support::ShotCheck> shots = {
+      {"strengthen_list.png", "the finger's cuff right of the list", 203, 74, 222, 90, cuff, 10,
+       40},
+  };
+  Expect("strengthening", "", {}, false, shots);
+}
 
 TEST_F(PortScenario, TheStrengtheningsListIsDraggedWithoutChoosingARow) {
   Expect("strengthening_drag");
