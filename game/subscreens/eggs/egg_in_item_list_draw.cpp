@@ -44,6 +44,8 @@ constexpr int32_t TAB_W = 56;
 constexpr int32_t EGG_X = 40;
 constexpr int32_t EGG_Y = 139;
 constexpr int32_t NEW_SPECIES_BLINK = 20;
+// The tip of the finger right of the chosen material row.
+constexpr int32_t FINGER_X = 226;
 constexpr int32_t PREVIEW_SHOWN_FRAMES = 15;
 constexpr int32_t STEP4_WINDOW_OFFSET = -32;
 constexpr int32_t KEYID_SOFT_LEFT = 21;
@@ -93,7 +95,16 @@ void DrawMaterialRow(Ptr<SubForm> form, Ptr<Graphics> g, int32_t index, int32_t 
     if (active) {
       g->PushClip(79, 22, 188, 114);
       ScopeGuard unclip([&] { g->PopClip(); });
-      app->resCom_->DrawSeb(g, 226, F(y), ResCom::RESCOM_SEB_FINGER_L, 0);
+      // Where the game's right edge would cut the finger's cuff (the small window), the finger
+      // stands against that edge, as a command area's finger does.
+      int32_t fingerX = FINGER_X;
+      Ptr<GameView> view = form->view_.Get();
+      if (view != nullptr) {
+        const selka::tessel::type::Rect hand =
+            app->resCom_->seb[ResCom::RESCOM_SEB_FINGER_L]->GetBRect();
+        fingerX = std::min(fingerX, view->GetGameWidth() - g->GetOriginX() - (hand.X + hand.Width));
+      }
+      app->resCom_->DrawSeb(g, fingerX, F(y), ResCom::RESCOM_SEB_FINGER_L, 0);
     }
   }
   Ptr<data::BaseDataExt> record = entry->record_;

@@ -687,6 +687,10 @@ TEST_F(EggScenario, AnEggIsFedStartedAndHatches) {
       // The white colour names of the feeding screen are edged in their own colours.
       {"feed.png", "the green edge of the name Green", 24, 176, 54, 190,
        [](int r, int g, int b) { return g > r + 80 && g > b + 80; }, 50, 300},
+      // The finger at the chosen material stands against the screen's right edge, its blue cuff
+      // whole, where the edge cut the cuff off.
+      {"feed.png", "the finger's cuff at the screen's right edge", 224, 39, 240, 55,
+       [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }, 10, 40},
   };
   const scenario::Result result = test_support::PlayFromField(
       MT_SCENARIO_DIR, "egg_road", "marrowtide-eggs", AddEggValues, false, shots);
