@@ -132,6 +132,36 @@ class alignas(64) Human final : public WalkingFigure {
   static constexpr int32_t VISIT_WORK_ID = 14;
   static constexpr int32_t VISIT_FRAME_ID = 15;
   static constexpr int32_t VISIT_VALUE_END = 16;
+  // A laboratory's visit: its steps in VISIT_IN_CHIP_STEP (an item taken from the warehouse, the
+  // smoke that lifts it, the study, a find and its cheer, the goods carried to a shop), and what
+  // it keeps in the visit's values.
+  static constexpr int32_t LABO_STEP_TAKE_ITEM = 0;
+  static constexpr int32_t LABO_STEP_SMOKE = 1;
+  static constexpr int32_t LABO_STEP_STUDY = 2;
+  static constexpr int32_t LABO_STEP_FIND = 3;
+  static constexpr int32_t LABO_STEP_DELIVER = 4;
+  // The item element under analysis and its level.
+  static constexpr int32_t LABO_ITEM = VISIT_VALUE_1;
+  static constexpr int32_t LABO_LEVEL = VISIT_VALUE_2;
+  // The smoke's frame while it rises; then the body sheet of the study's pose.
+  static constexpr int32_t LABO_SHOW = VISIT_VALUE_3;
+  // The ticks since the smoke lifted the item (0 before); then the rounds of the pose left.
+  static constexpr int32_t LABO_COUNT = VISIT_VALUE_4;
+  // The finds made, and the most the analysis can make.
+  static constexpr int32_t LABO_FINDS = VISIT_VALUE_5;
+  static constexpr int32_t LABO_FINDS_MAX = VISIT_VALUE_7;
+  // The study's progress toward the next find; then the ticks of the find's cheer.
+  static constexpr int32_t LABO_PROGRESS = VISIT_VALUE_6;
+  // The goods an analysis hands to the ship's shops (shopGoods_): the shop's storey and cell, the
+  // goods' level, whether they are being carried there, the ticks carried and the goods left.
+  static constexpr int32_t GOODS_STOREY = 0;
+  static constexpr int32_t GOODS_AX = 1;
+  static constexpr int32_t GOODS_AY = 2;
+  static constexpr int32_t GOODS_LEVEL = 3;
+  static constexpr int32_t GOODS_CARRIED = 4;
+  static constexpr int32_t GOODS_TICKS = 5;
+  static constexpr int32_t GOODS_LEFT = 6;
+  static constexpr int32_t GOODS_SLOTS = 7;
 
   // --- Movement and timing ---
   // The ticks a good that was gained flies up.
@@ -592,6 +622,12 @@ class alignas(64) Human final : public WalkingFigure {
   bool HarvestAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
   bool LaboAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
   LaboStep LaboPass(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  LaboStep LaboTakeItem(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  LaboStep LaboSmoke(const Array<int32_t>& scr);
+  LaboStep LaboStudy(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr);
+  LaboStep LaboFind(const Array<int32_t>& scr);
+  // Reports what the analysis found and starts the goods' way to the shops.
+  LaboStep LaboReport(const Array<int32_t>& scr);
   LaboStep DeliverGoods();
   // Picks the shop for the next good of shopGoods_; false when no shop has room.
   bool ChooseGoodsShop();

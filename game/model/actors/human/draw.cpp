@@ -216,36 +216,36 @@ void Human::Draw(Ptr<Graphics> g, int32_t px, int32_t py) {
       if (type == data::ShipInChipModel::TYPE_RESTAURANT) {
         meal = head[VISIT_VALUE_1];
       } else if (type == data::ShipInChipModel::TYPE_LABO) {
-        element = head[VISIT_VALUE_1];
-        Ptr<data::ItemElement> e = app->itemElementList_[head[VISIT_VALUE_1]];
+        element = head[LABO_ITEM];
+        Ptr<data::ItemElement> e = app->itemElementList_[head[LABO_ITEM]];
         const float ax = static_cast<float>(a.x);
         const float ay = static_cast<float>(a.y);
-        if (inChip == 3) {
-          if (head[VISIT_VALUE_5] < head[VISIT_VALUE_7]) {
+        if (inChip == LABO_STEP_FIND) {
+          if (head[LABO_FINDS] < head[LABO_FINDS_MAX]) {
             e->Draw(g, ax, ay + 10);
           } else {
-            app->DrawEffect(g, ax, ay, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[VISIT_VALUE_6]);
+            app->DrawEffect(g, ax, ay, ResEffect::RESEFFECT_SEB_DOWN_SMOKE, head[LABO_PROGRESS]);
           }
-        } else if (inChip == 2) {
-          if (head[VISIT_VALUE_3] != LABO_ELEMENT_INSIDE) e->Draw(g, ax, ay + 10);
+        } else if (inChip == LABO_STEP_STUDY) {
+          if (head[LABO_SHOW] != LABO_ELEMENT_INSIDE) e->Draw(g, ax, ay + 10);
           Lib::DrawMater(
               g, ResCom::RESCOM_SEB_ANALYZE_GAUGE, a.x - 12, a.y - 25,
-              Lib::GetRatio(head[VISIT_VALUE_6], e->breakPoint_ * (head[VISIT_VALUE_2] + 1)));
-        } else if (inChip == 1) {
-          if (head[VISIT_VALUE_4] != 0) {
-            int32_t t = head[VISIT_VALUE_4] * 204;
+              Lib::GetRatio(head[LABO_PROGRESS], e->breakPoint_ * (head[LABO_LEVEL] + 1)));
+        } else if (inChip == LABO_STEP_SMOKE) {
+          if (head[LABO_COUNT] != 0) {
+            int32_t t = head[LABO_COUNT] * 204;
             if (t >= 4093) t = BEZIER_FULL;
             e->Draw(g, ax, ay - static_cast<float>(Lib::Bezier(0, 60, 0, t)));
           }
-          app->DrawEffect(g, ax, ay, ResEffect::RESEFFECT_SEB_UPPER_SMOKE, head[VISIT_VALUE_3]);
+          app->DrawEffect(g, ax, ay, ResEffect::RESEFFECT_SEB_UPPER_SMOKE, head[LABO_SHOW]);
         }
-        if (head[VISIT_VALUE_5] > 0 && inChip <= 3) {
+        if (head[LABO_FINDS] > 0 && inChip <= LABO_STEP_FIND) {
           const Anchor b = ModelPoint(chip, drawOfs_, 1);
-          app->DrawAnalyzeBox(g, b.x - 7, b.y - 9, head[VISIT_VALUE_2]);
-          if (head[VISIT_VALUE_5] > 1) {
+          app->DrawAnalyzeBox(g, b.x - 7, b.y - 9, head[LABO_LEVEL]);
+          if (head[LABO_FINDS] > 1) {
             app->resCom_->DrawSeb(g, static_cast<float>(b.x - 5), static_cast<float>(b.y - 16),
                                   ResCom::RESCOM_SEB_NUM_MINI, MINI_TIMES_FRAME);
-            app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, head[VISIT_VALUE_5],
+            app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_MINI, head[LABO_FINDS],
                               static_cast<float>(b.x), static_cast<float>(b.y - 16));
           }
         }
@@ -472,12 +472,13 @@ void Human::DrawVisitOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int32_
   if (chip == nullptr || chip->building_ == nullptr) return;
   Ptr<AppData> app = apdat_;
   const int32_t step = head[VISIT_STEP];
-  if (step == VISIT_STEP_ACTION && head[VISIT_IN_CHIP_STEP] > 3 && !shopGoods_.IsNull()) {
+  if (step == VISIT_STEP_ACTION && head[VISIT_IN_CHIP_STEP] > LABO_STEP_FIND &&
+      !shopGoods_.IsNull()) {
     // A shopping visit: the goods on the counter, and the bought ones flying off.
     const Anchor b = ModelPoint(chip, drawOfs_, 1);
-    const int32_t n = shopGoods_[6] - 1;
+    const int32_t n = shopGoods_[GOODS_LEFT] - 1;
     if (n > 0) {
-      app->DrawAnalyzeBox(g, b.x - 7, b.y - 9, shopGoods_[3]);
+      app->DrawAnalyzeBox(g, b.x - 7, b.y - 9, shopGoods_[GOODS_LEVEL]);
       if (n > 1) {
         app->resCom_->DrawSeb(g, static_cast<float>(b.x - 5), static_cast<float>(b.y - 16),
                               ResCom::RESCOM_SEB_NUM_MINI, MINI_TIMES_FRAME);
@@ -485,23 +486,24 @@ void Human::DrawVisitOverlay(Ptr<Graphics> g, const Array<int32_t>& head, int32_
                           static_cast<float>(b.y - 16));
       }
     }
-    if (shopGoods_[4] == 1) {
+    if (shopGoods_[GOODS_CARRIED] == 1) {
       const int32_t sx = b.x - 7;
       const int32_t sy = b.y;
       Ptr<map::MapBase> map = map_.Get();
       const bool sameStorey =
-          Is<map::ShipInMap>(map) && shopGoods_[0] == Cast<map::ShipInMap>(map)->level_;
+          Is<map::ShipInMap>(map) && shopGoods_[GOODS_STOREY] == Cast<map::ShipInMap>(map)->level_;
       if (sameStorey) {
-        const map::GridPoint centre = map->GetCellCenter(shopGoods_[1], shopGoods_[2]);
+        const map::GridPoint centre =
+            map->GetCellCenter(shopGoods_[GOODS_AX], shopGoods_[GOODS_AY]);
         const int32_t tx = centre.x + ofX - 8;
         const int32_t ty = centre.y + ofY - 16;
         const Array<int32_t> at =
             Graph::Bezier(sx, sy - 9, sx + (tx - sx) / 2, sy + (ty - sy + 9) / 2 - 109, tx, ty,
-                          std::min(shopGoods_[5] * BEZIER_STEP, BEZIER_FULL));
-        app->DrawShopGoods(g, at[0], at[1], shopGoods_[3]);
+                          std::min(shopGoods_[GOODS_TICKS] * BEZIER_STEP, BEZIER_FULL));
+        app->DrawShopGoods(g, at[0], at[1], shopGoods_[GOODS_LEVEL]);
       } else {
-        app->DrawShopGoods(g, sx, sy - Graph::Easing(0, 200, 15, shopGoods_[5], 20) - 13,
-                           shopGoods_[3]);
+        app->DrawShopGoods(g, sx, sy - Graph::Easing(0, 200, 15, shopGoods_[GOODS_TICKS], 20) - 13,
+                           shopGoods_[GOODS_LEVEL]);
       }
     }
     return;

@@ -4,6 +4,7 @@
 // and the walk out. All progress lives in the visit command and the walker's visit fields, so a
 // walker saved in the middle of a visit goes on after the load.
 
+#include <iterator>
 #include <limits>
 
 #include "game/data/item_element.h"
@@ -546,118 +547,174 @@ bool Human::LaboAction(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr) {
   return false;
 }
 
+namespace {
+
+// The laboratory's analysis: the divisors of the facility's analytical bonus that add to the finds
+// and to each tick's progress, the ticks the smoke lifts the item and a find is cheered, the
+// rounds of a study pose (one to three), and the chance in a hundred of a balloon at a new pose.
+constexpr int32_t LABO_FINDS_DIVISOR = 150;
+constexpr int32_t LABO_POWER_DIVISOR = 10;
+constexpr int32_t LABO_LIFT_TICKS = 21;
+constexpr int32_t LABO_CHEER_TICKS = 21;
+constexpr int32_t LABO_POSE_ROUNDS_MIN = 1;
+constexpr int32_t LABO_POSE_ROUNDS_MAX = 3;
+constexpr int32_t LABO_POSE_BALLOON_CHANCE = 20;
+// A coin toss of the balloons: a roll of a hundred at this or above picks the second.
+constexpr int32_t BALLOON_TOSS = 51;
+// The laboratory's balloons, and how long they show.
+constexpr int32_t BALLOON_NOT_YET = 10;
+constexpr int32_t BALLOON_ONCE_MORE = 11;
+constexpr int32_t BALLOON_I_SEE = 12;
+constexpr int32_t BALLOON_HMM = 13;
+constexpr int32_t BALLOON_HAVE_AT_YOU = 14;
+constexpr int32_t BALLOON_MADE_IT = 15;
+constexpr int32_t LABO_BALLOON_TICKS = 20;
+// The cheer's frame at which the last find's balloon shows.
+constexpr int32_t MADE_IT_FRAME = 8;
+// The ticks the goods take to reach their shop.
+constexpr int32_t GOODS_CARRY_TICKS = 16;
+
+}  // namespace
+
 Human::LaboStep Human::LaboPass(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr) {
-  Ptr<map::ShipInBuild> building = chip->building_;
-  Ptr<Player> player = apdat_->player_;
   switch (scr[VISIT_IN_CHIP_STEP]) {
-    case 0: {
-      Ptr<map::ShipInChip> warehouse = GetNearWarehouse(chip->GetAX(), chip->GetAY());
-      if (warehouse == nullptr || warehouse->building_ == nullptr) return LaboStep::DONE;
-      const int32_t index = warehouse->building_->GetWarehouseInAnalyzeIndex();
-      if (index == -1) return LaboStep::DONE;
-      Ptr<java::util::Vector<map::WarehouseItem>> items = warehouse->building_->GetWarehouseItem();
-      const Array<int32_t> item = items->ElementAt(index)->analyze_;
-      scr[VISIT_VALUE_1] = item[0];
-      scr[VISIT_VALUE_2] = item[1];
-      scr[VISIT_VALUE_5] = 0;
-      scr[VISIT_VALUE_7] = crew_->GetAnalyzeNum() +
-                           building->GetParamValue(ShipInChipModel::PARAM_TYPE_ANALYTICAL) / 150;
-      scr[VISIT_VALUE_6] = 0;
-      itemElementType_ = 0;
-      itemElementID_ = item[0];
-      itemElementLv_ = item[1];
-      items->RemoveElementAt(index);
-      scr[VISIT_IN_CHIP_STEP] = 1;
-      return LaboStep::NEXT;
-    }
-    case 1:
-      if (scr[VISIT_VALUE_4] != 0 && ++scr[VISIT_VALUE_4] >= 21) {
-        scr[VISIT_FRAME] = 0;
-        scr[VISIT_VALUE_3] = RESBODY_SEB_RESEARCH_GLASS;
-        scr[VISIT_VALUE_4] = Lib::GetRand(1, 3);
-        scr[VISIT_IN_CHIP_STEP] = 2;
-        return LaboStep::WAIT;
-      }
-      ++scr[VISIT_VALUE_3];
-      if (apdat_->CheckEffectHit(ResEffect::RESEFFECT_SEB_UPPER_SMOKE, scr[VISIT_VALUE_3]))
-        ++scr[VISIT_VALUE_4];
-      return LaboStep::NEXT;
-    case 2: {
-      scr[VISIT_VALUE_6] += crew_->GetAnalyzePow() +
-                            building->GetParamValue(ShipInChipModel::PARAM_TYPE_ANALYTICAL) / 10;
-      overwriteSeb_ = scr[VISIT_VALUE_3];
-      scr[VISIT_FRAME] =
-          SheetFrame(scr[VISIT_FRAME] + 1, SheetFrames(apdat_->resBody_, overwriteSeb_));
-      if (scr[VISIT_FRAME] != 0) return LaboStep::NEXT;
-      Ptr<data::ItemElement> element = ItemElementOf(scr[VISIT_VALUE_1]);
-      const int32_t breakPoint = element != nullptr ? element->breakPoint_ : 0;
-      if (scr[VISIT_VALUE_6] >= breakPoint * (scr[VISIT_VALUE_2] + 1)) {
-        scr[VISIT_IN_CHIP_STEP] = 3;
-        ++scr[VISIT_VALUE_5];
-        scr[VISIT_VALUE_6] = 0;
-        return LaboStep::WAIT;
-      }
-      if (--scr[VISIT_VALUE_4] > 0) return LaboStep::NEXT;
-      scr[VISIT_VALUE_4] = Lib::GetRand(1, 3);
-      static constexpr int32_t POSES[] = {
-          RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_GLASS,
-          RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_POWER_BOMB};
-      scr[VISIT_VALUE_3] = POSES[Lib::Random(6)];
-      if (Lib::Random(100) < 20) {
-        if (scr[VISIT_VALUE_3] == RESBODY_SEB_RESEARCH_POWER_BOMB) {
-          SetFukidashi(14, 20);
-        } else {
-          SetFukidashi(Lib::Random(100) >= 51 ? 13 : 12, 20);
-        }
-      }
-      return LaboStep::NEXT;
-    }
-    case 3: {
-      if (scr[VISIT_VALUE_5] < scr[VISIT_VALUE_7]) {
-        if (scr[VISIT_VALUE_6] == 0) SetFukidashi(Lib::Random(100) >= 51 ? 11 : 10, 20);
-        if (++scr[VISIT_VALUE_6] >= 21) {
-          scr[VISIT_VALUE_6] = 0;
-          scr[VISIT_IN_CHIP_STEP] = 2;
-        }
-        return LaboStep::NEXT;
-      }
-      overwriteSeb_ = RESBODY_SEB_BANZAI_LEFT;
-      const int32_t n = std::max(SheetFrames(apdat_->resBody_, RESBODY_SEB_BANZAI_LEFT), 1);
-      if (scr[VISIT_VALUE_6] == 8) SetFukidashi(15, n);
-      ++scr[VISIT_VALUE_6];
-      scr[VISIT_FRAME] = scr[VISIT_VALUE_6] % n;
-      if (scr[VISIT_VALUE_6] < 2 * n) return LaboStep::NEXT;
-      itemElementType_ = itemElementID_ = itemElementLv_ = -1;
-      Ref<java::util::Vector<Array<int32_t>>> results = New<java::util::Vector<Array<int32_t>>>();
-      if (Ptr<data::ItemElement> element = ItemElementOf(scr[VISIT_VALUE_1])) {
-        const Array<Array<int32_t>> choice =
-            element->GetChoice(scr[VISIT_VALUE_2], scr[VISIT_VALUE_7]);
-        for (int32_t i = 0; !choice.IsNull() && i < choice.Length(); ++i) {
-          results->AddElement(choice[i]);
-        }
-      }
-      shopGoods_ = Array<int32_t>(7);
-      shopGoods_[3] = scr[VISIT_VALUE_2];
-      shopGoods_[6] = results->Size();
-      int32_t jobID = -1, gender = 0;
-      if (Is<Character>(Ptr<Crew>(crew_))) {
-        Ptr<Character> character = Cast<Character>(Ptr<Crew>(crew_));
-        if (Ptr<data::Job> job = character->GetJob()) jobID = job->id_;
-        gender = character->gender_;
-      }
-      player->AddAnalyzeTelop(jobID, gender, scr[VISIT_VALUE_1], scr[VISIT_VALUE_2], results);
-      if (!AnyShopWithRoom()) {
-        shopGoods_ = nullptr;
-        return LaboStep::DONE;
-      }
-      scr[VISIT_IN_CHIP_STEP] = 4;
-      return LaboStep::NEXT;
-    }
-    case 4:
+    case LABO_STEP_TAKE_ITEM:
+      return LaboTakeItem(chip, scr);
+    case LABO_STEP_SMOKE:
+      return LaboSmoke(scr);
+    case LABO_STEP_STUDY:
+      return LaboStudy(chip, scr);
+    case LABO_STEP_FIND:
+      return LaboFind(scr);
+    case LABO_STEP_DELIVER:
       return DeliverGoods();
     default:
       return LaboStep::NEXT;
   }
+}
+
+Human::LaboStep Human::LaboTakeItem(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr) {
+  Ptr<map::ShipInChip> warehouse = GetNearWarehouse(chip->GetAX(), chip->GetAY());
+  if (warehouse == nullptr || warehouse->building_ == nullptr) return LaboStep::DONE;
+  const int32_t index = warehouse->building_->GetWarehouseInAnalyzeIndex();
+  if (index == -1) return LaboStep::DONE;
+  Ptr<java::util::Vector<map::WarehouseItem>> items = warehouse->building_->GetWarehouseItem();
+  const Array<int32_t> item = items->ElementAt(index)->analyze_;
+  scr[LABO_ITEM] = item[0];
+  scr[LABO_LEVEL] = item[1];
+  scr[LABO_FINDS] = 0;
+  scr[LABO_FINDS_MAX] =
+      crew_->GetAnalyzeNum() +
+      chip->building_->GetParamValue(ShipInChipModel::PARAM_TYPE_ANALYTICAL) / LABO_FINDS_DIVISOR;
+  scr[LABO_PROGRESS] = 0;
+  itemElementType_ = 0;
+  itemElementID_ = item[0];
+  itemElementLv_ = item[1];
+  items->RemoveElementAt(index);
+  scr[VISIT_IN_CHIP_STEP] = LABO_STEP_SMOKE;
+  return LaboStep::NEXT;
+}
+
+// The smoke rises until it lifts the item, which then floats up for a while before the study.
+Human::LaboStep Human::LaboSmoke(const Array<int32_t>& scr) {
+  if (scr[LABO_COUNT] != 0 && ++scr[LABO_COUNT] >= LABO_LIFT_TICKS) {
+    scr[VISIT_FRAME] = 0;
+    scr[LABO_SHOW] = RESBODY_SEB_RESEARCH_GLASS;
+    scr[LABO_COUNT] = Lib::GetRand(LABO_POSE_ROUNDS_MIN, LABO_POSE_ROUNDS_MAX);
+    scr[VISIT_IN_CHIP_STEP] = LABO_STEP_STUDY;
+    return LaboStep::WAIT;
+  }
+  ++scr[LABO_SHOW];
+  if (apdat_->CheckEffectHit(ResEffect::RESEFFECT_SEB_UPPER_SMOKE, scr[LABO_SHOW])) {
+    ++scr[LABO_COUNT];
+  }
+  return LaboStep::NEXT;
+}
+
+// The study adds the person's analysing power each tick; at the end of a pose's round, enough
+// progress for the item's level makes a find, else the pose goes on or another is taken.
+Human::LaboStep Human::LaboStudy(Ptr<map::ShipInChip> chip, const Array<int32_t>& scr) {
+  scr[LABO_PROGRESS] +=
+      crew_->GetAnalyzePow() +
+      chip->building_->GetParamValue(ShipInChipModel::PARAM_TYPE_ANALYTICAL) / LABO_POWER_DIVISOR;
+  overwriteSeb_ = scr[LABO_SHOW];
+  scr[VISIT_FRAME] = SheetFrame(scr[VISIT_FRAME] + 1, SheetFrames(apdat_->resBody_, overwriteSeb_));
+  if (scr[VISIT_FRAME] != 0) return LaboStep::NEXT;
+  Ptr<data::ItemElement> element = ItemElementOf(scr[LABO_ITEM]);
+  const int32_t breakPoint = element != nullptr ? element->breakPoint_ : 0;
+  if (scr[LABO_PROGRESS] >= breakPoint * (scr[LABO_LEVEL] + 1)) {
+    scr[VISIT_IN_CHIP_STEP] = LABO_STEP_FIND;
+    ++scr[LABO_FINDS];
+    scr[LABO_PROGRESS] = 0;
+    return LaboStep::WAIT;
+  }
+  if (--scr[LABO_COUNT] > 0) return LaboStep::NEXT;
+  scr[LABO_COUNT] = Lib::GetRand(LABO_POSE_ROUNDS_MIN, LABO_POSE_ROUNDS_MAX);
+  // One pose in six is the power bomb.
+  static constexpr int32_t POSES[] = {RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_GLASS,
+                                      RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_GLASS,
+                                      RESBODY_SEB_RESEARCH_GLASS, RESBODY_SEB_RESEARCH_POWER_BOMB};
+  scr[LABO_SHOW] = POSES[Lib::Random(static_cast<int32_t>(std::size(POSES)))];
+  if (Lib::Random(100) < LABO_POSE_BALLOON_CHANCE) {
+    if (scr[LABO_SHOW] == RESBODY_SEB_RESEARCH_POWER_BOMB) {
+      SetFukidashi(BALLOON_HAVE_AT_YOU, LABO_BALLOON_TICKS);
+    } else {
+      SetFukidashi(Lib::Random(100) >= BALLOON_TOSS ? BALLOON_HMM : BALLOON_I_SEE,
+                   LABO_BALLOON_TICKS);
+    }
+  }
+  return LaboStep::NEXT;
+}
+
+// A find short of the most is cheered and the study goes on; the last is cheered with a banzai.
+Human::LaboStep Human::LaboFind(const Array<int32_t>& scr) {
+  int32_t& ticks = scr[LABO_PROGRESS];
+  if (scr[LABO_FINDS] < scr[LABO_FINDS_MAX]) {
+    if (ticks == 0) {
+      SetFukidashi(Lib::Random(100) >= BALLOON_TOSS ? BALLOON_ONCE_MORE : BALLOON_NOT_YET,
+                   LABO_BALLOON_TICKS);
+    }
+    if (++ticks >= LABO_CHEER_TICKS) {
+      ticks = 0;
+      scr[VISIT_IN_CHIP_STEP] = LABO_STEP_STUDY;
+    }
+    return LaboStep::NEXT;
+  }
+  overwriteSeb_ = RESBODY_SEB_BANZAI_LEFT;
+  const int32_t n = std::max(SheetFrames(apdat_->resBody_, RESBODY_SEB_BANZAI_LEFT), 1);
+  if (ticks == MADE_IT_FRAME) SetFukidashi(BALLOON_MADE_IT, n);
+  ++ticks;
+  scr[VISIT_FRAME] = ticks % n;
+  // The banzai runs twice through.
+  if (ticks < 2 * n) return LaboStep::NEXT;
+  return LaboReport(scr);
+}
+
+Human::LaboStep Human::LaboReport(const Array<int32_t>& scr) {
+  itemElementType_ = itemElementID_ = itemElementLv_ = -1;
+  Ref<java::util::Vector<Array<int32_t>>> results = New<java::util::Vector<Array<int32_t>>>();
+  if (Ptr<data::ItemElement> element = ItemElementOf(scr[LABO_ITEM])) {
+    const Array<Array<int32_t>> choice = element->GetChoice(scr[LABO_LEVEL], scr[LABO_FINDS_MAX]);
+    for (int32_t i = 0; !choice.IsNull() && i < choice.Length(); ++i) {
+      results->AddElement(choice[i]);
+    }
+  }
+  shopGoods_ = Array<int32_t>(GOODS_SLOTS);
+  shopGoods_[GOODS_LEVEL] = scr[LABO_LEVEL];
+  shopGoods_[GOODS_LEFT] = results->Size();
+  int32_t jobID = -1, gender = 0;
+  if (Is<Character>(Ptr<Crew>(crew_))) {
+    Ptr<Character> character = Cast<Character>(Ptr<Crew>(crew_));
+    if (Ptr<data::Job> job = character->GetJob()) jobID = job->id_;
+    gender = character->gender_;
+  }
+  apdat_->player_->AddAnalyzeTelop(jobID, gender, scr[LABO_ITEM], scr[LABO_LEVEL], results);
+  if (!AnyShopWithRoom()) {
+    shopGoods_ = nullptr;
+    return LaboStep::DONE;
+  }
+  scr[VISIT_IN_CHIP_STEP] = LABO_STEP_DELIVER;
+  return LaboStep::NEXT;
 }
 
 Ptr<data::ItemElement> Human::ItemElementOf(int32_t id) {
@@ -684,25 +741,25 @@ bool Human::AnyShopWithRoom() {
 }
 
 Human::LaboStep Human::DeliverGoods() {
-  if (shopGoods_.IsNull() || shopGoods_[6] <= 0) {
+  if (shopGoods_.IsNull() || shopGoods_[GOODS_LEFT] <= 0) {
     shopGoods_ = nullptr;
     return LaboStep::DONE;
   }
-  if (shopGoods_[4] == 1) {
-    if (++shopGoods_[5] >= 16) {
-      Ptr<map::ShipInChip> shop =
-          apdat_->player_->GetShipInChip(shopGoods_[0], shopGoods_[1], shopGoods_[2]);
+  if (shopGoods_[GOODS_CARRIED] == 1) {
+    if (++shopGoods_[GOODS_TICKS] >= GOODS_CARRY_TICKS) {
+      Ptr<map::ShipInChip> shop = apdat_->player_->GetShipInChip(
+          shopGoods_[GOODS_STOREY], shopGoods_[GOODS_AX], shopGoods_[GOODS_AY]);
       if (shop != nullptr && shop->building_ != nullptr && shop->GetModel() != nullptr &&
           shop->GetModel()->IsShop()) {
-        shop->building_->AddShopGoods(shopGoods_[3]);
+        shop->building_->AddShopGoods(shopGoods_[GOODS_LEVEL]);
       }
-      shopGoods_[4] = 0;
-      shopGoods_[5] = 0;
-      --shopGoods_[6];
+      shopGoods_[GOODS_CARRIED] = 0;
+      shopGoods_[GOODS_TICKS] = 0;
+      --shopGoods_[GOODS_LEFT];
     }
     return LaboStep::NEXT;
   }
-  if (shopGoods_[4] == 0 && !ChooseGoodsShop()) {
+  if (shopGoods_[GOODS_CARRIED] == 0 && !ChooseGoodsShop()) {
     shopGoods_ = nullptr;
     return LaboStep::DONE;
   }
@@ -777,11 +834,11 @@ bool Human::ChooseGoodsShop() {
   for (size_t l = 0; l < lists.size() && chosen == nullptr; ++l) {
     if (lists[l]->Size() > 0) chosen = lists[l]->ElementAt(Lib::Random(lists[l]->Size()));
   }
-  shopGoods_[0] = chosen->level_;
-  shopGoods_[1] = chosen->GetAX();
-  shopGoods_[2] = chosen->GetAY();
-  shopGoods_[4] = 1;
-  shopGoods_[5] = 0;
+  shopGoods_[GOODS_STOREY] = chosen->level_;
+  shopGoods_[GOODS_AX] = chosen->GetAX();
+  shopGoods_[GOODS_AY] = chosen->GetAY();
+  shopGoods_[GOODS_CARRIED] = 1;
+  shopGoods_[GOODS_TICKS] = 0;
   return true;
 }
 
