@@ -56,6 +56,8 @@ constexpr int32_t EVENT_SET_CAMPAIGN = 5;
 constexpr int32_t ROW_H = 46;
 constexpr int32_t ROWS_SHOWN = 4;
 constexpr int32_t ROWS_DRAWN = 5;
+// How far the finger right of the chosen row reaches past the rows.
+constexpr int32_t FINGER_CLIP_ROOM = 6;
 // The footer button presses the digit-1 key.
 constexpr int32_t STATUS_KEY_ID = 1;
 
@@ -228,7 +230,9 @@ void DrawCampaign(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
     form->AddTouchSlipScroll(g, 4, 2, 217, 183, ROW_H, n, ROWS_DRAWN, 1);
     form->DrawSlipScroll(g, 224, 3, 183, n, ROWS_DRAWN, form->select_, form->scrollValue_, 1);
   }
-  g->PushClip(4, 2, 227, 183);
+  // The rows end at the list's drag area; the clip reaches on to the game's edge, so that the
+  // finger right of the chosen row keeps its cuff, which the clip cut off.
+  g->PushClip(4, 2, 227 + FINGER_CLIP_ROOM, 183);
   for (int32_t r = form->scrollValue_; r < n && r < form->scrollValue_ + ROWS_DRAWN; ++r) {
     const int32_t y = 2 + ROW_H * r - FloatToInt(form->camY_);
     DrawCampaignBox(form, g, missions->ElementAt(r), 4, y, r == form->select_, r, listing, false);

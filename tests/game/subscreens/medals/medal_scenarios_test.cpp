@@ -224,11 +224,14 @@ TEST_F(MedalScenario, TheMedalBankInJapaneseIsLeftByKeys) {
 // A reached mission's prize is received by touch and handed to the reward window; the hunting
 // status shows one row a species.
 // The focused reached mission calls "Take it" from a speech bubble whose tail comes down to
-// the prize's field; the hosts and the focused monster step once a frame, not twice.
+// the prize's field; the hosts and the focused monster step once a frame, not twice. The finger
+// at the chosen row shows its blue cuff right of the list, whose clip cut it off.
 TEST_F(MedalScenario, AReachedMissionsPrizeIsReceivedAndTheStatusListsEachSpeciesOnce) {
   const std::vector<test_support::ShotCheck> shots = {
       {"list.png", "the bubble's foot and tail over the prize", 150, 48, 176, 55,
        [](int r, int g, int b) { return r < 80 && g < 80 && b < 100; }, 10, 80},
+      {"list.png", "the cuff of the chosen row's finger", 234, 42, 240, 58,
+       [](int r, int g, int b) { return r == 60 && g == 100 && b == 200; }, 9, 40},
   };
   Expect("campaign", shots);
 }
