@@ -376,6 +376,11 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        In::Japanese},
       {"cannon shop, a cannon's picture", u"9,,+2", A::Centre, 27, 0, 55,
        [app] { return Names(app->cannonList_); }},
+      {"cannon shop, a cannon's note (inside the focus glow)", u"10,,+1", A::Centre, 134, 64, 204,
+       [app] {
+         return Each<Cannon>(app->cannonList_, [](Ptr<Cannon> c) { return Shown{c->explain_}; });
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
       {"quest board, a course (to the box's edge)", u"10,-4,+1", A::Left, 67, 0, 211,
        [app] { return Names(app->courseDataList_); }},
       {"quest teams, the quest (between クエスト and the teams)", nullptr, A::Centre, 120, 75, 168,
