@@ -61,6 +61,11 @@ constexpr int32_t OFFER_BELOW = 30;
 // list's right end: centred on the box's top, the upper half of the icon covered the last row's
 // count.
 constexpr int32_t SHORTCUT_DROP = 7;
+// Where the shortcuts are centred across, and half their width: a line of the lower box beside
+// them ends a gap short of their left edge, or its last word stands under the icon.
+constexpr int32_t SHORTCUT_X = 224;
+constexpr int32_t SHORTCUT_HALF_W = 14;
+constexpr int32_t SHORTCUT_GAP = 2;
 // The "×" before a count.
 constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
@@ -557,19 +562,32 @@ void DrawRows(Ptr<SubForm> form, Ptr<Graphics> g, int32_t height) {
 }
 
 // A line of the lower box, in a smaller font where the language's words are wider than the box.
-void DrawExplainLine(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t y) {
+// Where the shortcuts stand beside the box the line is centred in the room left of them, or its
+// last word would stand under the icon.
+void DrawExplainLine(Ptr<SubForm> form, Ptr<Graphics> g, const String& text, int32_t y,
+                     bool besideShortcuts) {
   constexpr int32_t BOX_X = 7;
   constexpr int32_t BOX_W = 214;
+  constexpr int32_t TEXT_MARGIN = 4;
+  constexpr int32_t LEFT = BOX_X + TEXT_MARGIN;
+  const int32_t right =
+      besideShortcuts ? SHORTCUT_X - SHORTCUT_HALF_W - SHORTCUT_GAP : BOX_X + BOX_W - TEXT_MARGIN;
+  const int32_t centre = (LEFT + right) / 2;
   SubForm::DrawMiniBox(g, BOX_X, y, BOX_W);
   if (text.IsNull()) return;
-  Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, text, BOX_W - 8);
+  Ptr<selka::tessel::ui::TextFormat> lf = form->LF(u"", g, text, right - LEFT);
   if (lf == nullptr) {
-    g->DrawString2(text, 114, F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+    g->DrawString2(text, F(centre), F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                    AppData::COLOR_FONT_BLACK);
   } else {
-    g->DrawString2(lf, text, 114, F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
+    g->DrawString2(lf, text, F(centre), F(y + 3), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP,
                    AppData::COLOR_FONT_BLACK);
   }
+}
+
+// The equipment's shortcut stands at the list's right end on the equipment tab of the plain list.
+bool EquipShortcutShown(Ptr<SubForm> form) {
+  return form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP;
 }
 
 void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
@@ -589,16 +607,17 @@ void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
     return;
   }
   Ptr<EquipData> equip = Cast<EquipData>(entry->record_);
+  const bool beside = EquipShortcutShown(form) || ItemMaxUpListed();
   DrawEquipParamBox(form, g, equip, -1, nullptr, 14, y, equip->IsShield());
   DrawExplainLine(
       form, g,
       equip->IsShield() ? equip->GetShieldExplain() : EquipData::GetWeaponTypeExplain(equip->type_),
-      y + 18);
+      y + 18, beside);
   // A shield's second line is its damage-cut chance; a weapon's, its own description.
   DrawExplainLine(
       form, g,
       equip->IsShield() ? equip->GetShieldDamageCutRatioText() : SubForm::LT(equip->explain_),
-      y + 36);
+      y + 36, beside);
 }
 
 void DrawTabs(Ptr<SubForm> form, Ptr<Graphics> g) {
@@ -645,15 +664,14 @@ void DrawItemList(Ptr<SubForm> form, Ptr<Graphics> g, bool) {
   DrawRows(form, g, height);
   DrawTabs(form, g);
   DrawLowerBox(form, g, LIST_Y + height + 4);
-  const bool equipShortcut =
-      form->mode_ == IETM_LIST_MODE_NORMAL && form->tab_ == ITEM_LIST_TAB_EQUIP;
+  const bool equipShortcut = EquipShortcutShown(form);
   if (equipShortcut) {
-    form->AddTouchShortcut(g, 6, 224, LIST_Y + height + 4 + SHORTCUT_DROP,
+    form->AddTouchShortcut(g, 6, SHORTCUT_X, LIST_Y + height + 4 + SHORTCUT_DROP,
                            GameView::VALUE_KEY | KEYID_0);
   }
   // The shop's offer of a larger stock, while it is on sale: key 1.
   if (ItemMaxUpListed()) {
-    form->AddTouchShortcut(g, AppData::SHORTCUT_MEDAL_SHOP, 224,
+    form->AddTouchShortcut(g, AppData::SHORTCUT_MEDAL_SHOP, SHORTCUT_X,
                            LIST_Y + height + 4 + SHORTCUT_DROP + (equipShortcut ? OFFER_BELOW : 0),
                            GameView::VALUE_KEY | KEYID_1);
   }

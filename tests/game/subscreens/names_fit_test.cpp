@@ -311,6 +311,13 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        [=] { return Goods(scratch, app->itemList_, 169, 2); }},
       {"item list, equipment (to the ×)", nullptr, A::Left, 37, 0, 188, equips},
       {"item list, items (to the ×)", nullptr, A::Left, 37, 0, 188, items},
+      {"item list, an equipment's description (left of the shortcuts)", nullptr, A::Centre, 109, 11,
+       208,
+       [app] {
+         return Each<EquipData>(app->equipList_,
+                                [](Ptr<EquipData> e) { return Shown{Lib::LT(e->explain_)}; });
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
       {"item use, the title", nullptr, A::Centre, 119, 13, 226,
        [app] { return Dressed(app->itemList_, u"<0>の使用"); }},
       {"exchange post, a recipe (to the count)", nullptr, A::Left, 46, 0, 0,
