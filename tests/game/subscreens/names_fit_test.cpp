@@ -320,6 +320,12 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
        In::Both, false, Fit::NarrowedInEnglish},
       {"item use, the title", nullptr, A::Centre, 119, 13, 226,
        [app] { return Dressed(app->itemList_, u"<0>の使用"); }},
+      {"farm, a full egg's command box (its button)", nullptr, A::Centre, 66, 19, 113,
+       [app] {
+         return std::vector<Shown>{
+             {Lib::LT(u"<0>を使う", app->itemList_[ItemData::EX_ID_EGG_GROW_UP]->GetName())}};
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
       {"exchange post, a recipe (to the count)", nullptr, A::Left, 46, 0, 0,
        [=] { return ItemsBeforeCount(scratch, 201, 2); }, In::Both, true},
       {"exchange post, a material (to the count)", u"8,,+2", A::Left, 75, 0, 0,
