@@ -461,7 +461,7 @@ void DrawJobExSkillBox2(Ptr<Graphics> g, Ptr<Character> c, int32_t x, int32_t y,
 }
 
 void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip, int32_t job,
-                       Ptr<Crew> crew, int32_t x, int32_t y, bool isShield) {
+                       Ptr<Crew> crew, int32_t x, int32_t y, bool isShield, int32_t pitch) {
   Ptr<AppData> app = AppData::GetInstance();
   SubForm::DrawMiniBox(g, x - 7, y, 229);
   if (isShield && equip != nullptr) {
@@ -477,12 +477,12 @@ void DrawEquipParamBox(Ptr<SubForm> form, Ptr<Graphics> g, Ptr<EquipData> equip,
   if (equip == nullptr) return;
   Ptr<data::Job> jobData = job >= 0 && job < app->jobList_.Length() ? app->jobList_[job] : nullptr;
   for (int32_t p = 0; p < 6; ++p) {
-    app->resWindow_->DrawSeb(g, F(x - 3 + 37 * p), F(y + 2),
+    app->resWindow_->DrawSeb(g, F(x - 3 + pitch * p), F(y + 2),
                              ResWindow::RESWINDOW_SEB_PARAM_STR_SHORT, p);
     const int32_t v = equip->GetParam(p, jobData, As<Character>(crew));
     // The strip is pale: the white digits would show only their outlines, so a gain is blue.
     if (v != 0) {
-      Lib::DrawMiniNum(g, v, x + 21 + 37 * p, y + 5, Graphics::ANCHOR_CENTER,
+      Lib::DrawMiniNum(g, v, x + 21 + pitch * p, y + 5, Graphics::ANCHOR_CENTER,
                        ResCom::RESCOM_SEB_NUM_MINI_BLUE);
     }
   }

@@ -317,10 +317,12 @@ void DrawJobExSkillBox(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Character> 
 void DrawJobExSkillBox2(Ptr<selka::tessel::ui::Graphics> g, Ptr<game::Character> c, int32_t x,
                         int32_t y, int32_t w);
 // The parameters of piece `equip` for `crew` in job `job`; a shield strip cycles through its
-// parameters, explanation and damage cut as the screen's frames count.
+// parameters, explanation and damage cut as the screen's frames count. The six parameters stand
+// `pitch` apart: a screen with something at the strip's right end packs them closer.
+inline constexpr int32_t EQUIP_PARAM_PITCH = 37;
 void DrawEquipParamBox(Ptr<SubForm> form, Ptr<selka::tessel::ui::Graphics> g,
                        Ptr<data::EquipData> equip, int32_t job, Ptr<game::Crew> crew, int32_t x,
-                       int32_t y, bool isShield);
+                       int32_t y, bool isShield, int32_t pitch = EQUIP_PARAM_PITCH);
 // An item list's tab label, 56 wide, or 164 with `direct`; and, in the plain item list
 // (`mode` 0), the button with the largest number of each item the player may own.
 void DrawTab(Ptr<selka::tessel::ui::Graphics> g, const String& s, int32_t x, int32_t y, bool focus,

@@ -66,6 +66,8 @@ constexpr int32_t SHORTCUT_DROP = 7;
 constexpr int32_t SHORTCUT_X = 224;
 constexpr int32_t SHORTCUT_HALF_W = 14;
 constexpr int32_t SHORTCUT_GAP = 2;
+// The stat strip's pitch beside the shortcuts: the sixth stat and its figure end left of them.
+constexpr int32_t PARAM_PITCH_BESIDE_SHORTCUTS = 33;
 // The "×" before a count.
 constexpr int32_t SIGN_TIMES = 13;
 constexpr int32_t DIALOG_YES = 0;
@@ -608,7 +610,8 @@ void DrawLowerBox(Ptr<SubForm> form, Ptr<Graphics> g, int32_t y) {
   }
   Ptr<EquipData> equip = Cast<EquipData>(entry->record_);
   const bool beside = EquipShortcutShown(form) || ItemMaxUpListed();
-  DrawEquipParamBox(form, g, equip, -1, nullptr, 14, y, equip->IsShield());
+  DrawEquipParamBox(form, g, equip, -1, nullptr, 14, y, equip->IsShield(),
+                    beside ? PARAM_PITCH_BESIDE_SHORTCUTS : EQUIP_PARAM_PITCH);
   DrawExplainLine(
       form, g,
       equip->IsShield() ? equip->GetShieldExplain() : EquipData::GetWeaponTypeExplain(equip->type_),

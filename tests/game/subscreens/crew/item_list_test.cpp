@@ -123,6 +123,16 @@ TEST_F(ItemList, DrinksAPotionAndFeedsPowerUpsToAMemberAndATeam) {
   // The pointer at the highlighted row's right end, out past the list's edge.
   auto skin = [](int r, int g, int b) { return r == 247 && g == 191 && b == 148; };
   EXPECT_GT(items.Count(222, 48, 18, 18, skin), 20) << "the row's pointer" << shots.Where();
+  // On the equipment tab the stat strip's sixth label ends before the shortcuts' column, which
+  // hid its last letter and the figure after it.
+  const crew_test::Shot gear = shots.Read("equipment.png");
+  auto violet = [](int r, int g, int b) {
+    return (r == 160 && g == 104 && b == 216) || (r == 111 && g == 60 && b == 168) ||
+           (r == 208 && g == 166 && b == 242);
+  };
+  EXPECT_GT(gear.Count(170, 180, 40, 20, violet), 20) << "the sixth label" << shots.Where();
+  EXPECT_EQ(gear.Count(210, 180, 30, 20, violet), 0)
+      << "the sixth label under the shortcuts" << shots.Where();
   shots.Done(HasFailure());
 }
 
