@@ -651,7 +651,7 @@ class alignas(64) Human final : public WalkingFigure {
   ScriptStep RunVisitQueueWait(const Array<int32_t>& command);
   // The visit command, a step a call: it pays for the visit, walks in, arrives, acts, gains the
   // knowledge the facility teaches and walks out.
-  ScriptStep RunVisitAction(const Array<int32_t>& command);
+  ScriptStep VisitAction(const Array<int32_t>& command);
   struct VisitPlace;
   ScriptStep VisitPayCost(const VisitPlace& at, const Array<int32_t>& scr);
   ScriptStep VisitAct(const VisitPlace& at, const Array<int32_t>& scr);

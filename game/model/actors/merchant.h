@@ -150,7 +150,7 @@ class Merchant : public WalkingFigure, public data::MerchantFacts {
   static bool EnemiesAboard();
   // The queue at the shop and the purchase at its counter.
   ScriptStep RunVisitQueueWait(const Array<int32_t>& command);
-  ScriptStep RunVisitAction(const Array<int32_t>& command);
+  ScriptStep VisitAction(const Array<int32_t>& command);
 };
 
 }  // namespace marrowtide::game

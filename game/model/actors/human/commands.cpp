@@ -65,7 +65,7 @@ ScriptStep Human::RunCommand(const Array<int32_t>& command, int32_t /*thisIndex*
     case SCR_VISIT_QUEUE_WAIT:
       return RunVisitQueueWait(command);
     case SCR_VISIT_ACTION:
-      return RunVisitAction(command);
+      return VisitAction(command);
     case SCR_REST_HOUSE:
       return RunRestHouse(command);
     case SCR_BUILD:

@@ -187,7 +187,7 @@ constexpr int32_t KNOW_TEACHING = 1;
 
 }  // namespace
 
-ScriptStep Human::RunVisitAction(const Array<int32_t>& command) {
+ScriptStep Human::VisitAction(const Array<int32_t>& command) {
   Array<int32_t> scr = command;
   if (scr.Length() < VISIT_VALUE_END) {
     // An old, shorter record: its head is replaced by a full copy, old values first.

@@ -137,7 +137,7 @@ ScriptStep Merchant::RunCommand(const Array<int32_t>& command, int32_t) {
     case SCR_VISIT_QUEUE_WAIT:
       return RunVisitQueueWait(command);
     case SCR_VISIT_ACTION:
-      return RunVisitAction(command);
+      return VisitAction(command);
     default:
       // SCR_MOVE_ACL, SCR_GO_VISIT_POS and any other number hold the queue.
       return ScriptStep::WAIT;

@@ -280,7 +280,7 @@ ScriptStep Merchant::RunVisitQueueWait(const Array<int32_t>&) {
 
 // ---- the purchase ----
 
-ScriptStep Merchant::RunVisitAction(const Array<int32_t>& c) {
+ScriptStep Merchant::VisitAction(const Array<int32_t>& c) {
   Ptr<map::ShipInChip> chip = GetVisitChip();
   Ptr<data::WharfArea> area = AreaOf(areaID_);
   if (chip == nullptr) {
