@@ -10,9 +10,11 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <signal.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,17 +99,58 @@ void WriteError(const char* text) {
   }
 }
 
+// A word in hexadecimal, written without the heap or the streams.
+void WriteHex(const char* label, uintptr_t value) {
+  char text[2 + 2 * sizeof value + 1];
+  char* end = text + sizeof text;
+  *--end = '\0';
+  do {
+    *--end = "0123456789abcdef"[value & 15];
+    value >>= 4;
+  } while (value != 0);
+  *--end = 'x';
+  *--end = '0';
+  WriteError(label);
+  WriteError(end);
+}
+
+// The faulting address and the registers at the fault: with the instruction that faulted they
+// tell which pointer was wild, which the frames alone do not when the fault is inside the heap.
+void WriteFaultState(const siginfo_t* info, const void* context) {
+  WriteHex("address ", reinterpret_cast<uintptr_t>(info->si_addr));
+#if defined(__x86_64__)
+  static constexpr struct {
+    int index;
+    const char* name;
+  } REGISTERS[] = {{REG_RIP, "rip"}, {REG_RSP, "rsp"}, {REG_RAX, "rax"}, {REG_RBX, "rbx"},
+                   {REG_RCX, "rcx"}, {REG_RDX, "rdx"}, {REG_RSI, "rsi"}, {REG_RDI, "rdi"},
+                   {REG_RBP, "rbp"}, {REG_R8, "r8"},   {REG_R9, "r9"},   {REG_R10, "r10"},
+                   {REG_R11, "r11"}, {REG_R12, "r12"}, {REG_R13, "r13"}, {REG_R14, "r14"},
+                   {REG_R15, "r15"}};
+  const auto* registers = static_cast<const ucontext_t*>(context)->uc_mcontext.gregs;
+  for (const auto& reg : REGISTERS) {
+    WriteError(reg.index == REG_RIP ? "\n" : " ");
+    WriteHex(reg.name, static_cast<uintptr_t>(registers[reg.index]));
+  }
+#else
+  (void)context;
+#endif
+  WriteError("\n");
+}
+
 // Only calls that are safe in a signal handler: backtrace was called once when the handler was
 // set, so its unwinder is loaded and it allocates nothing now, and backtrace_symbols_fd reads
 // the names from the loaded files without the heap.
-void OnFatalSignal(int number) {
+void OnFatalSignal(int number, siginfo_t* info, void* context) {
   const char* name = "a fatal signal";
   for (const FatalSignal& signal : FATAL_SIGNALS) {
     if (signal.number == number) name = signal.name;
   }
   WriteError("\nfatal ");
   WriteError(name);
-  WriteError(", the frames of the thread that received it:\n");
+  WriteError(", ");
+  WriteFaultState(info, context);
+  WriteError("the frames of the thread that received it:\n");
   void* frames[FATAL_TRACE_FRAMES];
   const int depth = ::backtrace(frames, FATAL_TRACE_FRAMES);
   ::backtrace_symbols_fd(frames, depth, STDERR_FILENO);
@@ -125,11 +168,11 @@ void SetFatalHandlers() {
   void* frame[1];
   ::backtrace(frame, 1);
   struct sigaction action {};
-  action.sa_handler = OnFatalSignal;
+  action.sa_sigaction = OnFatalSignal;
   sigemptyset(&action.sa_mask);
   // Reset as it is entered, so that a second fault in the handler, or the signal raised again,
   // ends the process; not deferred, so that the raise does so at once.
-  action.sa_flags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
   for (const FatalSignal& signal : FATAL_SIGNALS) ::sigaction(signal.number, &action, nullptr);
 }
 

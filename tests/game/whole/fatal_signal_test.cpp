@@ -1,6 +1,6 @@
 // A careless run that dies of a fault, an hour into its play, tells where: the child writes the
-// frames of the thread that faulted before the signal ends it, and the parent still sees the
-// signal and names it.
+// address that faulted and the frames of the thread before the signal ends it, and the parent
+// still sees the signal and names it.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(FatalSignal, AChildThatReadsThroughABadPointerDiesNamingTheFunction) {
   });
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 128 + SIGSEGV) << errors;
-  EXPECT_NE(errors.find("fatal SIGSEGV"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("fatal SIGSEGV, address 0x10"), std::string::npos) << errors;
   EXPECT_NE(errors.find("ReadThroughABadPointer"), std::string::npos) << errors;
   EXPECT_NE(errors.find("died of SIGSEGV"), std::string::npos) << errors;
 }
