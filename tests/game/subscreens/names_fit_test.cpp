@@ -57,6 +57,7 @@ namespace {
 using marrowtide::ext::util::Lib;
 using marrowtide::main::AppData;
 using marrowtide::main::ResCom;
+using marrowtide::main::ResWindow;
 using namespace marrowtide::data;
 using selka::tessel::ui::Font;
 using selka::tessel::ui::Graphics;
@@ -87,6 +88,12 @@ constexpr int32_t POPUP_FRAME = 0;
 constexpr int32_t POPUP_TEXT_LINE = 3;
 constexpr int32_t POPUP_BORDER = 3;
 constexpr int32_t POPUP_TEXT_WIDEN = 12;
+
+// The news paper's ornaments, by their frames, and where the paper hangs them on its title plate.
+constexpr int32_t NEWS_ANCHOR = 0;
+constexpr int32_t NEWS_WHEEL = 1;
+constexpr int32_t NEWS_ANCHOR_X = 24;
+constexpr int32_t NEWS_WHEEL_X = 130;
 
 // A text as a place shows it, and where that depends on the record (a price, a count beside it)
 // the room's left or right end for this one; -1 takes the place's own. A record that the place
@@ -290,6 +297,13 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
   const int32_t lineW = line[Seb::SP_W];
   const int32_t frameEnd =
       frame[Seb::SP_TRANS_X] + frame[Seb::SP_W] - POPUP_BORDER - line[Seb::SP_TRANS_X];
+  // The news paper's title plate carries an anchor and a ship's wheel, from their sheet, at the
+  // places the paper hangs them; its title stands between the two.
+  Ptr<Seb> ornaments = app->resWindow_->seb[ResWindow::RESWINDOW_SEB_NEWS_CORNERS];
+  // A sheet hands out one record a layer, which the next frame's record overwrites.
+  const Array<int32_t> anchor = ornaments->GetSprite(NEWS_ANCHOR, 0);
+  const int32_t anchorEnd = NEWS_ANCHOR_X + anchor[Seb::SP_TRANS_X] + anchor[Seb::SP_W];
+  const int32_t wheelStart = NEWS_WHEEL_X + ornaments->GetSprite(NEWS_WHEEL, 0)[Seb::SP_TRANS_X];
   using A = Anchor;
   return {
       // The smithy and its item strengthening, which set a long English name smaller.
@@ -527,6 +541,11 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
            shown.push_back({app->newsHeadLine_[i]});
          }
          return shown;
+       }},
+      {"news, the title (between the anchor and the wheel)", nullptr, A::Centre, 94, anchorEnd,
+       wheelStart,
+       [] {
+         return std::vector<Shown>{{Lib::LT(u"海賊船ニュース")}, {Lib::LT(u"おしらせ")}};
        }},
       {"notices, a line", u"9,,+2", A::Centre, 94, 10, 180, NoticeLines},
   };
