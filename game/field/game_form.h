@@ -433,7 +433,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   Ptr<selka::tessel::ui::TextFormat> FittedFormat(Ptr<Graphics> g, const String& format,
                                                   const String& text, int32_t room);
   // ---- the parts of the panels (panels.cpp) ----
-  std::array<int32_t, 2> SignboardPlace(Ptr<game::map::WharfChip> area, int32_t ofsX, int32_t ofsY);
+  // Where the board of `area` hangs: its post's foot x and the board's top, for the face of `g`.
+  std::array<int32_t, 2> SignboardPlace(Ptr<Graphics> g, Ptr<game::map::WharfChip> area,
+                                        int32_t ofsX, int32_t ofsY);
   bool SignboardsShown();
   // ---- the parts of the world-map layer (field.cpp) ----
   void DrawFreeBalloon(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,

@@ -23,6 +23,7 @@
 #include "game/model/world/map/land_chip.h"
 #include "game/model/world/map/land_map.h"
 #include "game/model/world/map/wharf_chip.h"
+#include "game/model/world/map/wharf_map.h"
 #include "game/model/world/ship.h"
 #include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
@@ -334,15 +335,77 @@ void GameForm::DrawNoHouseHumanBar(Ptr<Graphics> g, Ptr<data::ShipInChipModel> m
 
 // ---- the home port's signboards ----
 
-// Where a block's board hangs: the post's foot x and the board's top; a board that would leave
-// the top of the view hangs 29 pixels lower.
-std::array<int32_t, 2> GameForm::SignboardPlace(Ptr<WharfChip> area, int32_t ofsX, int32_t ofsY) {
+namespace {
+
+// A board hangs this far above its post's foot, or, where that would leave the top of the view,
+// this far.
+constexpr int32_t BOARD_RISE = 44;
+constexpr int32_t BOARD_LOW_RISE = 15;
+// A board reaches this far past its name on either side together.
+constexpr int32_t BOARD_MARGIN = 30;
+
+// Whether the port shows this block's board wherever the cursor stands: the voyage office's and
+// the King's hall's, which a player looks for first.
+bool AlwaysBoarded(Ptr<data::WharfBlock> block) {
+  return block != nullptr && (block->type_ == data::WharfBlock::TYPE_SEARCH ||
+                              block->type_ == data::WharfBlock::TYPE_ROYAL_FAMILY);
+}
+
+// The foot of an area's post on the screen: its x and y.
+std::array<int32_t, 2> PostFoot(Ptr<WharfChip> area, int32_t ofsX, int32_t ofsY) {
   Ptr<game::Wharf> wharf = AppData::GetInstance()->player_->wharf_;
-  const int32_t wx = static_cast<int32_t>(wharf->x_);
-  const int32_t wy = static_cast<int32_t>(wharf->y_);
-  const int32_t foot = ofsY + wy + area->GetDrawY() - area->GetHeight();
-  const int32_t boardY = foot - 44 < VIEW_Y ? foot - 15 : foot - 44;
-  return {ofsX + wx + area->GetDrawX(), boardY};
+  return {ofsX + static_cast<int32_t>(wharf->x_) + area->GetDrawX(),
+          ofsY + static_cast<int32_t>(wharf->y_) + area->GetDrawY() - area->GetHeight()};
+}
+
+// Whether an area's board would leave the top of the view at its usual height.
+bool LeavesView(Ptr<WharfChip> area, int32_t ofsX, int32_t ofsY, int32_t viewTop) {
+  return PostFoot(area, ofsX, ofsY)[1] - BOARD_RISE < viewTop;
+}
+
+// An area's board at its usual height or hung lower: the post's foot x and the board's top.
+std::array<int32_t, 2> BoardAt(Ptr<WharfChip> area, int32_t ofsX, int32_t ofsY, bool low) {
+  const std::array<int32_t, 2> foot = PostFoot(area, ofsX, ofsY);
+  return {foot[0], foot[1] - (low ? BOARD_LOW_RISE : BOARD_RISE)};
+}
+
+// Whether two boards, each at its place (the post's foot x and the board's top) with the width
+// of its name, would cover each other: boards are centred 30 pixels right of their post.
+bool BoardsMeet(const std::array<int32_t, 2>& a, int32_t nameA, const std::array<int32_t, 2>& b,
+                int32_t nameB, int32_t boardHeight) {
+  const int32_t reach = (nameA + nameB) / 2 + BOARD_MARGIN;
+  return std::abs(a[0] - b[0]) < reach && std::abs(a[1] - b[1]) < boardHeight;
+}
+
+}  // namespace
+
+// A board hung lower for the top of the view can land on the row of a board the port always
+// shows, beside it: the King's hall's then covers half the voyage office's, in any size of face.
+// That neighbour then hangs lower with it, as both do a little nearer the top, so that the two
+// keep their rows; everywhere else a board keeps the port's own place.
+std::array<int32_t, 2> GameForm::SignboardPlace(Ptr<Graphics> g, Ptr<WharfChip> area, int32_t ofsX,
+                                                int32_t ofsY) {
+  if (LeavesView(area, ofsX, ofsY, VIEW_Y)) return BoardAt(area, ofsX, ofsY, true);
+  const std::array<int32_t, 2> usual = BoardAt(area, ofsX, ofsY, false);
+  Ptr<game::map::WharfMap> port = AppData::GetInstance()->player_->wharf_->wharfMap_;
+  Ptr<data::WharfArea> record = area->GetArea();
+  if (record == nullptr || !port || !port->parentChips_) return usual;
+  using selka::tessel::ui::Seb;
+  const Array<int32_t> middle =
+      AppData::GetInstance()->resGame_->seb[ResGame::RESGAME_SEB_DIV_INFORBAR]->GetSprite(1, 0);
+  const int32_t boardHeight = middle[Seb::SP_TRANS_Y] + middle[Seb::SP_H];
+  const int32_t name = g->StringWidth(record->GetBlock()->name_);
+  for (int32_t i = 0; i < port->parentChips_->Size(); i++) {
+    Ptr<WharfChip> other = port->parentChips_->ElementAt(i);
+    if (other == area || !other->IsOpenArea() || other->GetArea() == nullptr) continue;
+    Ptr<data::WharfBlock> block = other->GetArea()->GetBlock();
+    if (!AlwaysBoarded(block) || !LeavesView(other, ofsX, ofsY, VIEW_Y)) continue;
+    if (BoardsMeet(usual, name, BoardAt(other, ofsX, ofsY, true), g->StringWidth(block->name_),
+                   boardHeight)) {
+      return BoardAt(area, ofsX, ofsY, true);
+    }
+  }
+  return usual;
 }
 
 // Signboards show while the ship lies in port, or before the first ship.
@@ -360,18 +423,15 @@ void GameForm::DrawWharfBlockSignboard(Ptr<Graphics> g, Ptr<WharfChip> chip, int
   Ptr<WharfChip> area = chip->areaParent_.Lock();
   if (area == nullptr || !area->IsOpenArea()) return;
   Ptr<AppData> ap = AppData::GetInstance();
-  Ptr<game::Wharf> wharf = ap->player_->wharf_;
-  const int32_t x = ofsX + static_cast<int32_t>(wharf->x_) + area->GetDrawX();
-  const int32_t foot =
-      ofsY + static_cast<int32_t>(wharf->y_) + area->GetDrawY() - area->GetHeight();
+  const std::array<int32_t, 2> foot = PostFoot(area, ofsX, ofsY);
   const int32_t frames = ap->resGame_->seb[ResGame::RESGAME_SEB_SELECT_2_2]->GetMaxFrame();
   const int32_t step = loopCounter_ / SIGN_POST_FRAMES;
-  ap->resGame_->DrawSeb(g, x, foot, ResGame::RESGAME_SEB_SELECT_2_2,
+  ap->resGame_->DrawSeb(g, foot[0], foot[1], ResGame::RESGAME_SEB_SELECT_2_2,
                         frames == 0 ? step : step % frames);
 
   Ptr<data::WharfArea> record = area->GetArea();
   if (record == nullptr) return;
-  const std::array<int32_t, 2> place = SignboardPlace(area, ofsX, ofsY);
+  const std::array<int32_t, 2> place = SignboardPlace(g, area, ofsX, ofsY);
   const int32_t w = g->StringWidth(record->GetBlock()->name_);
   Lib::DrawWide(g, ap->resGame_, ResGame::RESGAME_SEB_DIV_INFORBAR, place[0] + 30, place[1], w + 30,
                 Graphics::ANCHOR_CENTER);
@@ -386,7 +446,7 @@ void GameForm::DrawWharfBlockSignboardFont(Ptr<Graphics> g, Ptr<WharfChip> chip,
   Ptr<data::WharfArea> record = area->GetArea();
   if (record == nullptr) return;
   Ptr<AppData> ap = AppData::GetInstance();
-  const std::array<int32_t, 2> place = SignboardPlace(area, ofsX, ofsY);
+  const std::array<int32_t, 2> place = SignboardPlace(g, area, ofsX, ofsY);
   const String name = record->GetBlock()->name_;
   const int32_t colour = Rgb(74, 49, 16);
   g->SetColor(colour);

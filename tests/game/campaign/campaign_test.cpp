@@ -53,6 +53,7 @@
 #include "game/model/world/map/ship_in_chip.h"
 #include "game/model/world/map/ship_in_map.h"
 #include "game/model/world/ship.h"
+#include "game/model/world/wharf.h"
 #include "game/model/world/world_vehicle.h"
 #include "game/online/billing/billing_form.h"
 #include "game/state/app_data.h"
@@ -1526,6 +1527,45 @@ TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
       {"world.png", "the plate over the base's island", 40, 70, 90, 90, plate, 200, 1000},
   };
   EXPECT_TRUE(PlayLand("main_screen_home", "isles_story", AddMiddleLandValues, false, shots));
+}
+
+// The view near the top of the home port: the camera put where the King's hall's board would
+// leave the top of the view while the voyage office's, a row lower and 60 pixels right, stays in
+// it.
+void AddPortTopValues(scenario::Driver& driver) {
+  AddMiddleLandValues(driver);
+  driver.AddValue("view-near-hall", [] {
+    Ptr<AppData> app = AppData::GetInstance();
+    Ptr<marrowtide::game::Wharf> wharf = app ? app->player_->wharf_ : nullptr;
+    if (!wharf || !app->frmGame_) return std::string("no port");
+    app->frmGame_->camX_ = static_cast<int32_t>(wharf->x_) + 210;
+    app->frmGame_->camY_ = static_cast<int32_t>(wharf->y_) + 137;
+    return std::string("set");
+  });
+}
+
+// The boards' ink, (74, 49, 16), as the edges of its letters blend it into the board's face
+// (247, 230, 181): the face itself and the map around do not pass.
+bool BoardInk(int r, int g, int b) {
+  const double t = (247 - r) / 173.0;
+  const double dg = g - (230 - t * 181);
+  const double db = b - (181 - t * 165);
+  return t > 0.35 && t < 1.05 && dg * dg < 50 && db * db < 50;
+}
+
+// Hung lower to stay in view, the King's hall's board landed on the voyage office's row 60 pixels
+// beside it, and the two names ran into each other ("King's ha|lVoyage office") in either
+// language; the office's board now hangs lower with it and the two keep their rows.
+TEST_F(Campaign, TheHomePortsBoardsNearTheTopOfTheViewKeepTheirRows) {
+  const std::vector<ShotCheck> shots = {
+      {"boards.png", "the hall's name on its row", 90, 48, 150, 62, BoardInk, 60, 400},
+      {"boards.png", "another name on the hall's row, right of it", 156, 48, 216, 62, BoardInk, 0,
+       0},
+      {"boards.png", "the office's name a row lower", 156, 78, 216, 92, BoardInk, 60, 400},
+  };
+  EXPECT_TRUE(PlayLand("port_top_boards", "murmur_isles", AddPortTopValues, false, shots));
+  const test_support::InLocale inLocale("ja_JP.UTF-8");
+  EXPECT_TRUE(PlayLand("port_top_boards", "murmur_isles", AddPortTopValues, false, shots));
 }
 
 // From the Amber Atolls' courses at Ambertown, where the five have mastered their first jobs and
