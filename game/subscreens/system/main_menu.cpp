@@ -511,8 +511,10 @@ int32_t DrawNoHouseAllCrew(Ptr<SubForm>, Ptr<Graphics> g, int32_t x, int32_t y, 
     app->resCom_->DrawSeb(g, static_cast<float>(x + 38), static_cast<float>(y + 1),
                           ResCom::RESCOM_SEB_NUM_BLUE, 20 + (people > 0 ? 1 : 0));
   } else {
+    // The count ends inside the plate's right edge, as on the field's plate: drawn from there, its
+    // digit stood over the edge.
     app->DrawNumImage(g, ResCom::RESCOM_SEB_NUM_BLUE, total, static_cast<float>(x + 42),
-                      static_cast<float>(y + 1));
+                      static_cast<float>(y + 1), 0, Graphics::ANCHOR_RIGHT);
   }
   return total;
 }

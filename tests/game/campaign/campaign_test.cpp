@@ -1408,7 +1408,18 @@ TEST_F(Campaign, TheMenusPlateCountsTheHandsWithoutABedInJapanese) {
       {"menu.png", "the count's blue digit before its counter word", 76, 212, 86, 226,
        [](int r, int, int b) { return b > 200 && r < 150; }, 10, 60},
   };
-  EXPECT_TRUE(PlayLand("main_menu_ja", "straits_beats", AddBedFreeingValues, false, shots));
+  EXPECT_TRUE(PlayLand("main_menu_no_bed", "straits_beats", AddBedFreeingValues, false, shots));
+}
+
+// In English the plate's count stood from the place where it should end, so that its digit stood
+// over the plate's right edge.
+TEST_F(Campaign, TheMenusPlateCountsTheHandsWithoutABedInsideItsEdge) {
+  const auto blue = [](int r, int, int b) { return b > 200 && r < 150; };
+  const std::vector<ShotCheck> shots = {
+      {"menu.png", "the count's blue digit inside the plate", 83, 212, 91, 226, blue, 10, 60},
+      {"menu.png", "a blue digit over the plate's right edge", 91, 212, 96, 226, blue, 0, 0},
+  };
+  EXPECT_TRUE(PlayLand("main_menu_no_bed", "straits_beats", AddBedFreeingValues, false, shots));
 }
 
 // The walker that the field has chosen, by its crew member's name, and whether the camera follows
