@@ -436,6 +436,9 @@ class GameForm : public MyFormBase, public main::FieldScreen {
   // Where the board of `area` hangs: its post's foot x and the board's top, for the face of `g`.
   std::array<int32_t, 2> SignboardPlace(Ptr<Graphics> g, Ptr<game::map::WharfChip> area,
                                         int32_t ofsX, int32_t ofsY);
+  // The top of the quest count over the board of `area` at `place`.
+  int32_t QuestCountY(Ptr<Graphics> g, Ptr<game::map::WharfChip> area,
+                      const std::array<int32_t, 2>& place, int32_t ofsX, int32_t ofsY);
   bool SignboardsShown();
   // ---- the parts of the world-map layer (field.cpp) ----
   void DrawFreeBalloon(Ptr<Graphics> g, Ptr<game::map::ChipBase> chip, int32_t ofsX, int32_t ofsY,

@@ -341,8 +341,20 @@ namespace {
 // this far.
 constexpr int32_t BOARD_RISE = 44;
 constexpr int32_t BOARD_LOW_RISE = 15;
-// A board reaches this far past its name on either side together.
+// A board reaches this far past its name on either side together; its wood shows in its top
+// rows, its shadow the last of them.
 constexpr int32_t BOARD_MARGIN = 30;
+constexpr int32_t BOARD_WOOD_HEIGHT = 19;
+// The quest count stands this far left of the post and this far above the board's top, and shows
+// from 4 rows above that place to 7 below it, over some 80 pixels.
+constexpr int32_t COUNT_LEFT = 7;
+constexpr int32_t COUNT_RISE = 12;
+constexpr int32_t COUNT_TOP = -4;
+constexpr int32_t COUNT_HEIGHT = 11;
+constexpr int32_t COUNT_WIDTH = 80;
+// Where the count would run onto a neighbour's board it stands this much lower, down against its
+// own board's top.
+constexpr int32_t COUNT_DROP = 5;
 
 // Whether the port shows this block's board wherever the cursor stands: the voyage office's and
 // the King's hall's, which a player looks for first.
@@ -372,9 +384,18 @@ std::array<int32_t, 2> BoardAt(Ptr<WharfChip> area, int32_t ofsX, int32_t ofsY, 
 // Whether two boards, each at its place (the post's foot x and the board's top) with the width
 // of its name, would cover each other: boards are centred 30 pixels right of their post.
 bool BoardsMeet(const std::array<int32_t, 2>& a, int32_t nameA, const std::array<int32_t, 2>& b,
-                int32_t nameB, int32_t boardHeight) {
+                int32_t nameB) {
   const int32_t reach = (nameA + nameB) / 2 + BOARD_MARGIN;
-  return std::abs(a[0] - b[0]) < reach && std::abs(a[1] - b[1]) < boardHeight;
+  return std::abs(a[0] - b[0]) < reach && std::abs(a[1] - b[1]) < BOARD_WOOD_HEIGHT;
+}
+
+// Whether a quest count at (x, y) would stand on the wood of a board at `place` with a name
+// `name` wide.
+bool CountMeetsBoard(int32_t x, int32_t y, const std::array<int32_t, 2>& place, int32_t name) {
+  const int32_t left = place[0] + BOARD_MARGIN - (name + BOARD_MARGIN) / 2;
+  const int32_t top = y + COUNT_TOP;
+  return x < left + name + BOARD_MARGIN && left < x + COUNT_WIDTH &&
+         top < place[1] + BOARD_WOOD_HEIGHT && place[1] < top + COUNT_HEIGHT;
 }
 
 }  // namespace
@@ -390,22 +411,38 @@ std::array<int32_t, 2> GameForm::SignboardPlace(Ptr<Graphics> g, Ptr<WharfChip> 
   Ptr<game::map::WharfMap> port = AppData::GetInstance()->player_->wharf_->wharfMap_;
   Ptr<data::WharfArea> record = area->GetArea();
   if (record == nullptr || !port || !port->parentChips_) return usual;
-  using selka::tessel::ui::Seb;
-  const Array<int32_t> middle =
-      AppData::GetInstance()->resGame_->seb[ResGame::RESGAME_SEB_DIV_INFORBAR]->GetSprite(1, 0);
-  const int32_t boardHeight = middle[Seb::SP_TRANS_Y] + middle[Seb::SP_H];
   const int32_t name = g->StringWidth(record->GetBlock()->name_);
   for (int32_t i = 0; i < port->parentChips_->Size(); i++) {
     Ptr<WharfChip> other = port->parentChips_->ElementAt(i);
     if (other == area || !other->IsOpenArea() || other->GetArea() == nullptr) continue;
     Ptr<data::WharfBlock> block = other->GetArea()->GetBlock();
     if (!AlwaysBoarded(block) || !LeavesView(other, ofsX, ofsY, VIEW_Y)) continue;
-    if (BoardsMeet(usual, name, BoardAt(other, ofsX, ofsY, true), g->StringWidth(block->name_),
-                   boardHeight)) {
+    if (BoardsMeet(usual, name, BoardAt(other, ofsX, ofsY, true), g->StringWidth(block->name_))) {
       return BoardAt(area, ofsX, ofsY, true);
     }
   }
   return usual;
+}
+
+// The voyage office's count stands a row below the King's hall's board and ran onto its corner
+// ("QUEST" over the end of "King's hall"); a count that would meet a board the port always shows
+// stands lower, between that board and its own.
+int32_t GameForm::QuestCountY(Ptr<Graphics> g, Ptr<WharfChip> area,
+                              const std::array<int32_t, 2>& place, int32_t ofsX, int32_t ofsY) {
+  const int32_t x = place[0] - COUNT_LEFT;
+  const int32_t y = place[1] - COUNT_RISE;
+  Ptr<game::map::WharfMap> port = AppData::GetInstance()->player_->wharf_->wharfMap_;
+  if (!port || !port->parentChips_) return y;
+  for (int32_t i = 0; i < port->parentChips_->Size(); i++) {
+    Ptr<WharfChip> other = port->parentChips_->ElementAt(i);
+    if (other == area || !other->IsOpenArea() || other->GetArea() == nullptr) continue;
+    Ptr<data::WharfBlock> block = other->GetArea()->GetBlock();
+    if (!AlwaysBoarded(block)) continue;
+    if (CountMeetsBoard(x, y, SignboardPlace(g, other, ofsX, ofsY), g->StringWidth(block->name_))) {
+      return y + COUNT_DROP;
+    }
+  }
+  return y;
 }
 
 // Signboards show while the ship lies in port, or before the first ship.
@@ -435,7 +472,8 @@ void GameForm::DrawWharfBlockSignboard(Ptr<Graphics> g, Ptr<WharfChip> chip, int
   const int32_t w = g->StringWidth(record->GetBlock()->name_);
   Lib::DrawWide(g, ap->resGame_, ResGame::RESGAME_SEB_DIV_INFORBAR, place[0] + 30, place[1], w + 30,
                 Graphics::ANCHOR_CENTER);
-  record->DrawQuestNum(g, static_cast<float>(place[0] - 7), static_cast<float>(place[1] - 12));
+  record->DrawQuestNum(g, static_cast<float>(place[0] - COUNT_LEFT),
+                       static_cast<float>(QuestCountY(g, area, place, ofsX, ofsY)));
 }
 
 void GameForm::DrawWharfBlockSignboardFont(Ptr<Graphics> g, Ptr<WharfChip> chip, int32_t ofsX,

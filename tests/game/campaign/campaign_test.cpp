@@ -17,6 +17,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1540,17 +1541,20 @@ TEST_F(Campaign, TheMainScreenShowsThePortsSignboardsAndTheHomePortsPanel) {
   EXPECT_TRUE(PlayLand("main_screen_home", "isles_story", AddMiddleLandValues, false, shots));
 }
 
-// The view near the top of the home port: the camera put where the King's hall's board would
-// leave the top of the view while the voyage office's, a row lower and 60 pixels right, stays in
-// it.
-void AddPortTopValues(scenario::Driver& driver) {
+// How far below the home port's top the view stands: at 110 both boards of the King's hall and
+// the voyage office hang at their usual height; at 137 the hall's would leave the top of the view
+// while the office's, a row lower and 60 pixels right, stays in it. The lands play in a child
+// process, which takes the value set before it starts.
+int32_t portViewDown = 0;
+
+void AddPortViewValues(scenario::Driver& driver) {
   AddMiddleLandValues(driver);
-  driver.AddValue("view-near-hall", [] {
+  driver.AddValue("port-view", [] {
     Ptr<AppData> app = AppData::GetInstance();
     Ptr<marrowtide::game::Wharf> wharf = app ? app->player_->wharf_ : nullptr;
     if (!wharf || !app->frmGame_) return std::string("no port");
     app->frmGame_->camX_ = static_cast<int32_t>(wharf->x_) + 210;
-    app->frmGame_->camY_ = static_cast<int32_t>(wharf->y_) + 137;
+    app->frmGame_->camY_ = static_cast<int32_t>(wharf->y_) + portViewDown;
     return std::string("set");
   });
 }
@@ -1564,19 +1568,44 @@ bool BoardInk(int r, int g, int b) {
   return t > 0.35 && t < 1.05 && dg * dg < 50 && db * db < 50;
 }
 
-// Hung lower to stay in view, the King's hall's board landed on the voyage office's row 60 pixels
-// beside it, and the two names ran into each other ("King's ha|lVoyage office") in either
-// language; the office's board now hangs lower with it and the two keep their rows.
-TEST_F(Campaign, TheHomePortsBoardsNearTheTopOfTheViewKeepTheirRows) {
-  const std::vector<ShotCheck> shots = {
-      {"boards.png", "the hall's name on its row", 90, 48, 150, 62, BoardInk, 60, 400},
-      {"boards.png", "another name on the hall's row, right of it", 156, 48, 216, 62, BoardInk, 0,
-       0},
-      {"boards.png", "the office's name a row lower", 156, 78, 216, 92, BoardInk, 60, 400},
+// The gold of the quest counts' letters and digits, which no board holds.
+bool CountGold(int r, int g, int b) { return r > 230 && g > 150 && g < 225 && b < 110; }
+
+// Wherever the view stands, the voyage office's quest count ran onto the corner of the King's
+// hall's board ("QUEST" over the end of "King's hall"); it now stands between the two boards.
+// Hung lower to stay in view, the hall's board landed on the office's row 60 pixels beside it, and
+// the two names ran into each other ("King's ha|lVoyage office"); the office's board now hangs
+// lower with it and the two keep their rows. Both in either language.
+TEST_F(Campaign, TheHomePortsBoardsAndQuestCountsStandClearOfEachOther) {
+  struct View {
+    int32_t down;
+    std::vector<ShotCheck> shots;
   };
-  EXPECT_TRUE(PlayLand("port_top_boards", "murmur_isles", AddPortTopValues, false, shots));
-  const test_support::InLocale inLocale("ja_JP.UTF-8");
-  EXPECT_TRUE(PlayLand("port_top_boards", "murmur_isles", AddPortTopValues, false, shots));
+  const std::vector<View> views = {
+      {110,
+       {
+           {"boards.png", "the office's count on the corner of the hall's board", 144, 58, 162, 67,
+            CountGold, 0, 0},
+           {"boards.png", "the office's count below the hall's board", 142, 67, 172, 77, CountGold,
+            10, 100},
+       }},
+      {137,
+       {
+           {"boards.png", "the hall's name on its row", 90, 48, 150, 62, BoardInk, 60, 400},
+           {"boards.png", "another name on the hall's row, right of it", 156, 48, 216, 62, BoardInk,
+            0, 0},
+           {"boards.png", "the office's name a row lower", 156, 78, 216, 92, BoardInk, 60, 400},
+       }},
+  };
+  for (const char* locale : {"", "ja_JP.UTF-8"}) {
+    std::optional<test_support::InLocale> inLocale;
+    if (locale[0] != 0) inLocale.emplace(locale);
+    for (const View& view : views) {
+      portViewDown = view.down;
+      EXPECT_TRUE(PlayLand("port_boards", "murmur_isles", AddPortViewValues, false, view.shots))
+          << "the view " << view.down << " below the port's top, locale '" << locale << "'";
+    }
+  }
 }
 
 // From the Amber Atolls' courses at Ambertown, where the five have mastered their first jobs and
