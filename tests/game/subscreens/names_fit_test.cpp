@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/boot/boot_form.h"
 #include "game/data/campaign.h"
 #include "game/data/cannon.h"
 #include "game/data/char_model.h"
@@ -585,6 +586,83 @@ std::string HelpPagesPastTheirPage() {
   return found;
 }
 
+// The marks that Japanese never sets at the start of a line: closing punctuation and brackets,
+// the middle dot, the long vowel mark and the small kana, each of which belongs to the character
+// before it. A line that opens with one reads as a break in the wrong place ("見つけまし" over
+// "ょう。"); the text layout does not carry them back, so the texts are written to break before
+// the character they follow.
+constexpr char16_t NO_LINE_START[] =
+    u"、。，．・：；」』）】〕!?！？ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮｧｨｩｪｫｯｬｭｮｰﾞﾟ";
+
+// Where a text laid out in `width` (and `height`, when it has one) starts a line with a mark of
+// NO_LINE_START or runs past its height, a line each, named by `where`.
+std::string BadBreaks(const std::string& where, const String& text, int32_t width, int32_t height,
+                      int32_t lineSpace) {
+  Ref<TextLayout> layout = New<TextLayout>();
+  layout->SetSize(static_cast<float>(width), static_cast<float>(height > 0 ? height : 0));
+  layout->SetLineSpace(lineSpace);
+  layout->SetText(text);
+  layout->Flush();
+  std::string found;
+  if (height > 0 && layout->GetHeight() > height) {
+    found += "  " + where + ": " + std::to_string(layout->GetHeight()) + " px high in " +
+             std::to_string(height) + "\n";
+  }
+  const std::u16string_view marks(NO_LINE_START);
+  std::string line;
+  float lineY = -1;
+  for (const Ref<TextLayout::TextBlock>& block : layout->GetTextBlocks()) {
+    if (block->text_.IsNull() || block->text_.IsEmpty()) continue;
+    if (block->y_ != lineY) {
+      if (lineY >= 0 && marks.find(block->text_.View()[0]) != std::u16string_view::npos) {
+        found += "  " + where + ": \"" + line + "\" over \"" + block->text_.ToUtf8() + "\"\n";
+      }
+      lineY = block->y_;
+      line.clear();
+    }
+    line += block->text_.ToUtf8();
+  }
+  return found;
+}
+
+// The Japanese texts that a text layout breaks into lines, laid out as their screens lay them
+// out: the pages of the conversations in the talk window, the pages of how to play and the news
+// articles.
+std::string JapaneseBadBreaks() {
+  constexpr int32_t TALK_W = 172;
+  constexpr int32_t TALK_H = 60;
+  constexpr int32_t TALK_LINE_SPACE = 4;
+  constexpr int32_t PAGE_W = 146;
+  constexpr int32_t PAGE_LINE_SPACE = 6;
+  constexpr int32_t HELP_ENTRIES = 56;
+  Ptr<AppData> app = AppData::GetInstance();
+  std::string found;
+  for (int32_t i = 0; i < app->talkList_.Length(); ++i) {
+    if (app->talkList_[i] == nullptr || app->talkList_[i]->txt_.IsNull()) continue;
+    const Array<String> pages =
+        selka::tessel::util::StringUtil::Split(app->talkList_[i]->txt_, u"\t", true);
+    for (int32_t k = 0; k < pages.Length(); ++k) {
+      found += BadBreaks("conversation " + std::to_string(i) + ", page " + std::to_string(k + 1),
+                         pages[k], TALK_W, TALK_H, TALK_LINE_SPACE);
+    }
+  }
+  // The pages that the game writes itself stand as it writes them; the rest are the help table's,
+  // which a placeholder for each of its entries finds.
+  constexpr char16_t TABLE_PAGE[] = u"-";
+  Array<String> placeholders(HELP_ENTRIES);
+  for (int32_t i = 0; i < placeholders.Length(); ++i) placeholders[i] = TABLE_PAGE;
+  const Array<String> sources = marrowtide::form::BootForm::BuildHelpText(placeholders);
+  for (int32_t i = 0; i < app->helpText_.Length(); ++i) {
+    if (i < sources.Length() && sources[i] != TABLE_PAGE) continue;
+    found += BadBreaks("how to play, page " + std::to_string(i + 1), app->helpText_[i], PAGE_W, 0,
+                       PAGE_LINE_SPACE);
+  }
+  for (int32_t i = 0; i < app->newsText_.Length(); ++i) {
+    found += BadBreaks("news " + std::to_string(i), app->newsText_[i], PAGE_W, 0, PAGE_LINE_SPACE);
+  }
+  return found;
+}
+
 std::string Utf8(const String& text) { return Language::TranslateText(text, true).ToUtf8(); }
 
 // Every text of every place that runs past its room, a line each: the place, the text, its
@@ -641,7 +719,8 @@ class NamesFit : public ::testing::Test {
     test_support::WholeGameDriver game("names-fit-");
     std::string found;
     game.driver.AddValue("measured", [&found] {
-      found = Overflows() + HelpPagesPastTheirPage();
+      found = Overflows() + HelpPagesPastTheirPage() +
+              (Language::Japanese() ? JapaneseBadBreaks() : std::string());
       return std::string("yes");
     });
     const scenario::Result result = game.driver.Run("screen TitleForm 400\nexpect measured yes\n");
