@@ -185,9 +185,10 @@ void RunFrame(AppCallbacks& app) {
   if (l.overlay) l.overlay();
   gpu::immediate::Flush();
   app.OnAfterFrame();
-  // A software rasteriser fills the picture on threads of its own; meanwhile the UI thread serves
-  // its queue, so that a loader waiting for it does not wait for the frame's pixels as well. Under
-  // the virtual clock the queue is served only where the clock's rules say.
+  // A rasteriser that fills the picture on threads of its own (a GPU, or the software one where
+  // the environment gives it threads) works on; meanwhile the UI thread serves its queue, so that
+  // a loader waiting for it does not wait for the frame's pixels as well. Under the virtual clock
+  // the queue is served only where the clock's rules say.
   if (!IsVirtualClock()) {
     gpu::detail::WaitForDrawing(kDrawingPollNanos, [] { ServeUiUntil(MonotonicNanos()); });
   }
@@ -284,6 +285,14 @@ void KeepDriverLoaded() {
       nullptr);
 }
 
+// Has the software rasteriser draw on the thread that flushes, unless its threads were set in the
+// environment. On threads of its own it can free a finished scene's fence while the last of them
+// is still unlocking it: that late write lands in the freed block, and once the heap has sorted
+// the block into a small bin, the next allocation of its size dies inside malloc, often hours
+// of play later. Drawn on one thread, the fence is signalled before anyone can let it go; a
+// frame of the grown late game still keeps its pace. Hardware drivers do not read the setting.
+void DrawSoftwareOnTheFlushingThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 void Shutdown() {
   Loop& l = L();
   audio::Close();
@@ -302,6 +311,7 @@ void Shutdown() {
 // says why, closes what it opened and returns false.
 bool OpenWindow(const AppConfig& config) {
   Loop& l = L();
+  DrawSoftwareOnTheFlushingThread();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     Fail("no display", SDL_GetError());
     return false;

@@ -322,6 +322,45 @@ TEST(StartChild, RunsTheGameAndPrintsItsStatusForTheTestBelow) {
   std::printf("status %d calls %zu\n", host::Run(app, Config(1)), app.calls.size());
 }
 
+// Run in a copy of this program: the software rasteriser's setting and the threads it drew on.
+TEST(DrawingThreadsChild, PrintsTheRasterisersSettingAndThreadsForTheTestBelow) {
+  if (std::getenv("MT_DRAWING_CHILD") == nullptr) GTEST_SKIP() << "runs inside AppTest";
+  RecordingApp app;
+  app.frame = [] {
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      std::getline(comm, name);
+      if (name.rfind("llvmpipe", 0) == 0) ++threads;
+    }
+    const char* setting = std::getenv("LP_NUM_THREADS");
+    std::printf("setting %s threads %d\n", setting ? setting : "unset", threads);
+  };
+  host::Run(app, Config(1));
+}
+
+// The software rasteriser draws on the thread that flushes unless the environment sets its threads:
+// on threads of its own it can unlock a finished scene's fence after the fence was freed.
+TEST(AppTest, TheSoftwareRasteriserDrawsOnTheFlushingThreadUnlessTheEnvironmentSetsItsThreads) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"env -u LP_NUM_THREADS", "setting 0 threads 0"},
+      {"env LP_NUM_THREADS=2", "setting 2 "},
+  };
+  for (const auto& [environment, line] : cases) {
+    const std::string command = environment + " MT_DRAWING_CHILD=1 /proc/" +
+                                std::to_string(getpid()) +
+                                "/exe --gtest_filter=DrawingThreadsChild.* 2>&1";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buffer[512];
+      while (fgets(buffer, sizeof buffer, p)) out += buffer;
+      pclose(p);
+    }
+    EXPECT_NE(out.find(line), std::string::npos) << environment << "\n" << out;
+  }
+}
+
 // What the game needs of the machine: without it, one clear line and a failing status.
 TEST(AppTest, WithoutOpenGl33OrAFontTheGameSaysSoAndFails) {
   const auto config =
