@@ -510,6 +510,12 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
          return shown;
        }},
       {"monster book, a monster (to its size)", nullptr, A::Left, 28, 0, 130, monsters},
+      {"monster book, a monster's description (inside its box)", u"10,,+1", A::Centre, 114, 12, 216,
+       [app] {
+         return Each<EnemyModel>(app->enemyModelList_,
+                                 [](Ptr<EnemyModel> m) { return Shown{m->explain_}; });
+       },
+       In::Both, false, Fit::NarrowedInEnglish},
       {"monster book, a monster's skill", nullptr, A::Centre, 115, 42, 189,
        [app] { return Dressed(app->skillList_, u"ｽｷﾙ:<0>"); }},
       {"final evolution, a monster (to its stars)", nullptr, A::Left, 50, 0, 146, monsters,
