@@ -523,6 +523,15 @@ std::vector<Place> Places(Ptr<Graphics> scratch) {
       // The battle commands' boxes, a name over its effect.
       {"battle commands, a command's box", nullptr, A::Centre, 15, 0, 29, cheers, In::Japanese},
       {"battle commands, a command's box", u"8,,+2", A::Centre, 15, 0, 29, cheers, In::English},
+      // The explanation of the chosen command under the list of the commands to change or buy.
+      {"battle commands, a command's explanation (inside its box)", nullptr, A::Centre, 120, 13,
+       227,
+       [app] {
+         return Each<Cheer>(app->cheerList_, [](Ptr<Cheer> c) {
+           return Shown{selka::tessel::util::StringUtil::Replace(
+               Lib::LT(c->explain_), u"<0>", String::FromInt(c->GetEffectRatio()))};
+         });
+       }},
       // The medals, the campaigns and the notices.
       {"medal shop, an offer (between its badge and the frame)", nullptr, A::Centre, 139, 80, 198,
        [app] { return Names(app->medalList_); }, In::Both, false, Fit::NarrowedInEnglish},
